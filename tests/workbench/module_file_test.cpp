@@ -1,0 +1,120 @@
+#include "module_file.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+using namespace workbench;
+
+namespace {
+
+// A fresh folder under the test's temporary directory.
+class ModuleFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        folder = std::string(temp) + "wb_module_file_" + std::to_string(GetCurrentProcessId()) + "\\";
+        CreateDirectoryA(folder.c_str(), nullptr);
+    }
+    void TearDown() override {
+        WIN32_FIND_DATAA data;
+        HANDLE find = FindFirstFileA((folder + "*").c_str(), &data);
+        if (find != INVALID_HANDLE_VALUE) {
+            do {
+                const std::string path = folder + data.cFileName;
+                SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileA(path.c_str());
+            } while (FindNextFileA(find, &data));
+            FindClose(find);
+        }
+        RemoveDirectoryA(folder.c_str());
+    }
+    void Put(const std::string &name, const std::string &bytes) {
+        HANDLE file = CreateFileA((folder + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        CloseHandle(file);
+    }
+    std::string Get(const std::string &name) {
+        std::string bytes, error;
+        EXPECT_TRUE(ReadFileBytes(folder + name, bytes, error)) << error;
+        return bytes;
+    }
+    int FileCount() {
+        int count = 0;
+        WIN32_FIND_DATAA data;
+        HANDLE find = FindFirstFileA((folder + "*").c_str(), &data);
+        if (find != INVALID_HANDLE_VALUE) {
+            do {
+                count += (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? 0 : 1;
+            } while (FindNextFileA(find, &data));
+            FindClose(find);
+        }
+        return count;
+    }
+    std::string folder;
+};
+
+}
+
+TEST(ModuleText, LineEndsBecomeCrLf) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"a", "a"},
+        {"a\r\nb\r\n", "a\r\nb\r\n"},
+        {"a\nb\n", "a\r\nb\r\n"},
+        {"a\nb\r\nc\rd", "a\r\nb\r\nc\r\nd"},
+        {"\n\n", "\r\n\r\n"},
+        {"a\r\r\nb", "a\r\n\r\nb"},
+        {"Если\nКонецЕсли;", "Если\r\nКонецЕсли;"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ToCrLf(c.first), c.second) << c.first;
+}
+
+TEST_F(ModuleFileTest, ReadingGivesCrLfLinesAndKeepsAMissingFinalLineEnd) {
+    Put("mixed.txt", "Процедура А()\n\tБ();\r\nКонецПроцедуры");
+    std::string text, error;
+    ASSERT_TRUE(ReadModuleFile(folder + "mixed.txt", text, error)) << error;
+    EXPECT_EQ(text, "Процедура А()\r\n\tБ();\r\nКонецПроцедуры");
+}
+
+TEST_F(ModuleFileTest, ReadingRefusesMissingFilesAndNulBytes) {
+    std::string text, error;
+    EXPECT_FALSE(ReadModuleFile(folder + "absent.txt", text, error));
+    EXPECT_NE(error.find("absent.txt"), std::string::npos) << error;
+    Put("binary.txt", std::string("ab\0cd", 5));
+    EXPECT_FALSE(ReadModuleFile(folder + "binary.txt", text, error));
+    EXPECT_NE(error.find("нулевые байты"), std::string::npos) << error;
+}
+
+TEST_F(ModuleFileTest, SavingWritesCrLfAndLeavesNoTemporaryFile) {
+    Put("m.txt", "old\n");
+    std::string error;
+    ASSERT_TRUE(WriteModuleFile(folder + "m.txt", "Сообщить(1);\nВозврат;", error)) << error;
+    EXPECT_EQ(Get("m.txt"), "Сообщить(1);\r\nВозврат;");
+    ASSERT_TRUE(WriteModuleFile(folder + "new.txt", "", error)) << error;
+    EXPECT_EQ(Get("new.txt"), "");
+    EXPECT_EQ(FileCount(), 2);
+}
+
+TEST_F(ModuleFileTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
+    Put("locked.txt", "old text\r\n");
+    SetFileAttributesA((folder + "locked.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+    std::string error;
+    EXPECT_FALSE(WriteModuleFile(folder + "locked.txt", "new text", error));
+    EXPECT_NE(error.find("locked.txt"), std::string::npos) << error;
+    EXPECT_EQ(Get("locked.txt"), "old text\r\n");
+    EXPECT_EQ(FileCount(), 1);
+
+    // The temporary file is made, the replacement fails: the temporary file goes.
+    CreateDirectoryA((folder + "dir.txt").c_str(), nullptr);
+    EXPECT_FALSE(WriteModuleFile(folder + "dir.txt", "text", error));
+    EXPECT_NE(error.find("dir.txt"), std::string::npos) << error;
+    EXPECT_EQ(FileCount(), 1);
+    RemoveDirectoryA((folder + "dir.txt").c_str());
+
+    EXPECT_FALSE(WriteModuleFile(folder + "no\\such\\dir\\x.txt", "text", error));
+    EXPECT_NE(error.find("x.txt"), std::string::npos) << error;
+}
