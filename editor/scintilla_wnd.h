@@ -1,0 +1,53 @@
+// The child window over one editing component and the operations the plug-in
+// drives it with. After creation every message goes through the component's
+// direct function, never through the window message queue.
+#pragma once
+
+#include <afxwin.h>
+
+#include "Scintilla.h"
+#include "editor/component_ext.h"
+
+class CVexiloView;
+
+class CScintillaWnd : public CWnd {
+public:
+    CScintillaWnd();
+    virtual ~CScintillaWnd();
+
+    BOOL Create(LPCTSTR lpszWindowName, DWORD dwStyle, const RECT &rect, CWnd *pParentWnd,
+                UINT nID);
+    LRESULT SendSciMessage(UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    void SetText(LPCSTR pszText);
+    void ShowLineNumbers(BOOL bShow);
+    int GetCurrentPos();
+    int GetCurrentLine();
+    void Colourise(int nEnd);
+    void SetLexer(int nLexer);
+    void SetBookmarkMarker(int nLine, BOOL bSet);
+    void SetSelection(int nCol1, int nLine1, int nCol2, int nLine2, BOOL bScroll,
+                      BOOL bCaretAtSecond);
+    void ReplaceRange(int nCol1, int nLine1, int nCol2, int nLine2, LPCSTR pszText);
+    void UpdatePairHighlight();
+    void CollapseAll();
+    void ExpandAll();
+    void FoldOnOpen();
+    void ExpandBlockAt(int nPos, BOOL bEnclosing);
+    void ToggleBlockAt(int nPos, BOOL bWithInner);
+
+    // Appearance from the settings (editor/appearance.cpp).
+    void ApplySettings();
+    void ApplyBuiltinStyles();
+    void ApplyVBScriptStyles();
+    void ApplyJavaScriptStyles();
+
+    CVexiloView *m_pView;
+    SciFnDirect pDirectFunction;
+    void *pDirectPointer;
+
+private:
+    int PositionAt(int nCol, int nLine);
+    int MarginWidthForLineNumbers();
+    void ApplyCallTipTabs(int nStyle);
+};
