@@ -1,0 +1,28 @@
+// Resource and command identifiers of the plug-in.
+#pragma once
+
+// Menu with the popup "Tintra".
+#define IDR_PLUGIN_MENU 105
+// Toolbar (resource type 241) and its bitmap.
+#define IDR_PLUGIN_TOOLBAR 103
+// Dialog templates.
+#define IDD_SETTINGS_DLG 106
+#define IDD_LINE_LIST_DLG 107
+
+// Settings command, handled by the module object.
+#define ID_PLUGIN_SETTINGS 20060
+
+// Editor commands, handled by the active editor view.
+#define ID_EDITOR_EXPAND_ALL 20065
+#define ID_EDITOR_COLLAPSE_ALL 20066
+#define ID_EDITOR_TOGGLE_BLOCK 20067
+#define ID_EDITOR_TOGGLE_BLOCK_DEEP 20068
+#define ID_EDITOR_SELECT_BLOCK 20069
+#define ID_EDITOR_READ_ONLY 20070
+#define ID_EDITOR_NEXT_MODIFIED 20071
+#define ID_EDITOR_PREV_MODIFIED 20072
+#define ID_EDITOR_RESET_MODIFIED 20073
+#define ID_EDITOR_BOOKMARK_LIST 20074
+#define ID_EDITOR_MODIFIED_LIST 20075
+#define ID_EDITOR_RELOAD 20076
+#define ID_EDITOR_COLOUR_BLOCK 20077

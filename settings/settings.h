@@ -1,0 +1,128 @@
+// The settings object: every user setting of the plug-in, named after its key in
+// the settings file, and at the same time the settings dialog that edits them.
+// There is one instance for the process, g_pSettings, created at attach.
+//
+// Readers take the members directly (g_pSettings->TabWidth,
+// g_pSettings->KeyWord.m_crFore) or reach a style by index (Style(StyleIndex::Caret))
+// or by key (FindStyle("Caret")). Most settings are read when an editor is created,
+// so a change reaches the editors opened afterwards.
+#pragma once
+
+#include <afxwin.h>
+#include <afxcmn.h>
+
+#include "settings/style_entry.h"
+
+// Resource of the dialog template.
+const UINT IDD_SETTINGS = 106;
+
+class CSettingsDlg : public CDialog {
+public:
+    explicit CSettingsDlg(CWnd* pParent = NULL);
+    virtual ~CSettingsDlg();
+
+    enum { IDD = IDD_SETTINGS };
+
+    // The settings file, whose path is g_strSettingsPath.
+    void LoadSettings();
+    void SaveSettings();
+    // Stores a zoom level of an editor and writes that one key.
+    void SaveZoom(int nLevel);
+    void ReadStyle(LPCSTR pszKey, StyleEntry& style);
+    CString FormatStyle(const StyleEntry& style) const;
+
+    // The style table, by StyleIndex or by key (NULL for an unknown key).
+    StyleEntry& Style(int nIndex);
+    const StyleEntry& Style(int nIndex) const;
+    StyleEntry* FindStyle(LPCSTR pszKey);
+
+    // Controls of the dialog.
+    CRichEditCtrl m_wndSample;
+    CListBox m_lbStyles;
+    CListBox m_lbWords;
+    CEdit m_editWord;
+
+    // Plain settings, section "Settings". On/off values are 0 (off) or any other
+    // number (on), kept as read.
+    BOOL FoldComments;
+    BOOL FoldLoops;
+    BOOL FoldConditions;
+    BOOL FoldCustomBlocks;
+    BOOL FoldMethods;
+    BOOL FoldLoopsOnOpen;
+    BOOL FoldCommentsOnOpen;
+    BOOL FoldConditionsOnOpen;
+    BOOL FoldCustomBlocksOnOpen;
+    BOOL FoldMethodsOnOpen;
+    CString CustomKeyWords;  // words each followed by one blank
+    BOOL ShowCurrentLine;
+    BOOL ShowIndents;
+    BOOL ShowLineNumbersMargin;
+    BOOL ShowBookMarksMargin;
+    BOOL PageScroll;
+    BOOL UnderFoldLines;
+    UINT TabWidth;
+    BOOL EmbedMenu;
+    CString CloseFoldKeyWords;
+    CString OpenFoldKeyWords;
+    BYTE CaretWidth;
+    UINT LimitLinePos;
+    BOOL SkipInProcComments;
+    BOOL ShowFoldHints;
+    BOOL InvertSelection;
+    UINT FoldCountLimit;
+    BOOL FoldSubConditions;
+    BOOL FoldSubConditionsOnOpen;
+    BOOL ReadOnlyMode;
+    UINT LineNumbersRange;
+    BYTE BMMarginWidth;
+    BYTE FoldMarginWidth;
+    BYTE TextMarginLeft;
+    BYTE TextMarginRight;
+    BOOL CustomWordsAsClasses;
+    UINT FoldHintLinesCount;
+    short Zoom;
+    BOOL CopyOnSelection;
+    BOOL SkipDescriptions;
+
+    // Styles, section "Styles" (StyleIndex gives their positions in the table).
+    StyleEntry KeyWord;
+    StyleEntry Number;
+    StyleEntry String;
+    StyleEntry Date;
+    StyleEntry Identifier;
+    StyleEntry Operator;
+    StyleEntry Comment;
+    StyleEntry BackGround;
+    StyleEntry LineNumbers;
+    StyleEntry UserKeyWords;
+    StyleEntry SelText;
+    StyleEntry FoldMarkers;
+    StyleEntry Indent;
+    StyleEntry Bookmark;
+    StyleEntry CurrentLine;
+    StyleEntry FoldMargin;
+    StyleEntry Caret;
+    StyleEntry Brace;
+    StyleEntry Bracket;
+    StyleEntry LimitLine;
+    StyleEntry Unknown;
+    StyleEntry ModifiedLine;
+    StyleEntry ModifiedLine2;
+    StyleEntry LineNumbersRO;
+    StyleEntry GlobalMethods;
+
+    // Working state of the dialog.
+    int m_nEmbedMenuAtLoad;   // EmbedMenu when the controls were last filled
+    CToolTipCtrl* m_pToolTip; // while the dialog is open
+    StyleEntry* m_pCurStyle;  // the style the buttons change; NULL until one is chosen
+    int m_nCurStyle;          // selected style, kept between openings
+
+private:
+    void SetDefaults();
+
+    static StyleEntry CSettingsDlg::* const s_apStyles[StyleIndex::Count];
+};
+
+// The one settings object (see plugin/plugin.h).
+extern CSettingsDlg* g_pSettings;
