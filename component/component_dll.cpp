@@ -1,9 +1,12 @@
-// Entry point of the editing component: registers the window classes on load and
-// releases Scintilla's shared resources on unload.
+// Entry point of the editing component: registers the window class "Scintilla" (Scintilla's
+// own, superclassed with the component's additions) on load and releases Scintilla's shared
+// resources on unload.
 #include <windows.h>
 
 #include "ScintillaTypes.h"
 #include "ScintillaWin.h"
+
+#include "component_window.h"
 
 using namespace Scintilla;
 
@@ -11,9 +14,13 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID lpvRe
     if (dwReason == DLL_PROCESS_ATTACH) {
         if (!Internal::RegisterClasses(hInstance))
             return FALSE;
+        if (!component::ComponentWindow::RegisterClass(hInstance))
+            return FALSE;
     } else if (dwReason == DLL_PROCESS_DETACH) {
-        if (lpvReserved == nullptr)
+        if (lpvReserved == nullptr) {
+            component::ComponentWindow::UnregisterClass(hInstance);
             Internal::ResourcesRelease(true);
+        }
     }
     return TRUE;
 }

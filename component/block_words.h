@@ -1,0 +1,31 @@
+// The words of the built-in language that open, divide and close blocks. Folding and
+// the paired-word highlight both read them.
+#ifndef COMPONENT_BLOCK_WORDS_H
+#define COMPONENT_BLOCK_WORDS_H
+
+#include <string_view>
+
+namespace component {
+
+enum class BlockWord {
+    none,
+    procedureOpen,   // Процедура, Функция
+    procedureClose,  // КонецПроцедуры, КонецФункции
+    forward,         // Далее: a declaration without a body
+    conditionOpen,   // Если
+    conditionBranch, // ИначеЕсли, Иначе
+    conditionClose,  // КонецЕсли
+    loopOpen,        // Пока, Для
+    loopBody,        // Цикл
+    loopClose,       // КонецЦикла
+    tryOpen,         // Попытка
+    tryExcept,       // Исключение
+    tryClose,        // КонецПопытки
+};
+
+// word: lower case, Windows-1251.
+BlockWord ClassifyBlockWord(std::string_view word) noexcept;
+
+}  // namespace component
+
+#endif

@@ -1,0 +1,129 @@
+// One window of the editing component: Scintilla's own window, superclassed. Every message,
+// sent to the window or through the direct function, passes here first; the component's
+// additions are answered here and everything else goes on to Scintilla.
+#ifndef COMPONENT_COMPONENT_WINDOW_H
+#define COMPONENT_COMPONENT_WINDOW_H
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+
+#include "Scintilla.h"
+
+#include "scintilla_document.h"
+
+#include "colour_markers.h"
+#include "lexer_builtin.h"
+#include "mod_marks.h"
+
+namespace component {
+
+class ComponentWindow : public Scintilla::Internal::DocWatcher {
+public:
+    // Replaces the window class "Scintilla" that Scintilla registered with its superclass.
+    static bool RegisterClass(HINSTANCE instance);
+    static void UnregisterClass(HINSTANCE instance);
+
+    ComponentWindow(const ComponentWindow &) = delete;
+    ComponentWindow &operator=(const ComponentWindow &) = delete;
+
+private:
+    explicit ComponentWindow(HWND hwnd);
+    ~ComponentWindow() override;
+
+    static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static sptr_t DirectFunction(sptr_t ptr, unsigned int msg, uptr_t wParam, sptr_t lParam);
+    static ComponentWindow *FromWindow(HWND hwnd) noexcept;
+
+    sptr_t Call(unsigned int msg, uptr_t wParam, sptr_t lParam, bool fromWindow);
+    bool Handle(unsigned int msg, uptr_t wParam, sptr_t lParam, sptr_t &result);
+    bool HandleWindowMessage(unsigned int msg, uptr_t wParam, sptr_t lParam, sptr_t &result);
+    // Scintilla itself, past our additions.
+    sptr_t Sci(unsigned int msg, uptr_t wParam = 0, sptr_t lParam = 0) {
+        return sciFunction(sciPointer, msg, wParam, lParam);
+    }
+    // Brings what the component shows in line with its state once the outermost call ends.
+    void AfterCall();
+    LexerBuiltin *OwnLexer();
+    void EnsureStyledAll();
+
+    // Lexers and text.
+    sptr_t SetLexer(int lexer);
+    void AttachDocument();
+    void DetachDocument();
+
+    // Folding.
+    sptr_t GetFoldState(void *block);
+    sptr_t SetFoldState(void *block);
+    sptr_t FoldKinds(int kinds, int limit);
+    sptr_t ExpandAll();
+    sptr_t ToggleFoldDeep(Sci_Position line);
+    sptr_t SetFoldFlags(int flags);
+
+    // Modified-line markers.
+    sptr_t GetModMarks(void *block);
+    sptr_t SetModMarks(const void *block);
+    void ShowModMarks();
+    void DefineModMarkers();
+
+    // Colour blocks.
+    void ShowColourBlocks();
+
+    // Paired keywords.
+    sptr_t HighlightPairedWord(Sci_Position position);
+    void ApplyPairedWords(const std::array<LexerBuiltin::WordRange, 2> &ranges);
+    void ShiftPairedWords(Sci_Position position, Sci_Position length, bool inserted);
+    void UpdatePairedIndicator();
+
+    // Appearance.
+    sptr_t SetSelFore(uptr_t useSetting, sptr_t colour);
+    sptr_t SetCaretLineBack(uptr_t colour, sptr_t mode);
+    void CopySelection();
+    sptr_t SetLineNumberStep(int step);
+    void UpdateLineNumbers();
+
+    // Fold hints.
+    void HintMouseMove(int x, int y);
+    void HintTimer();
+    void HintCancel();
+    Sci_Position HintLineAt(int x, int y);
+
+    // DocWatcher: the document reports its modifications while it makes them.
+    void NotifyModifyAttempt(Scintilla::Internal::Document *, void *) override {}
+    void NotifySavePoint(Scintilla::Internal::Document *, void *, bool) override {}
+    void NotifyModified(Scintilla::Internal::Document *doc, Scintilla::Internal::DocModification mh,
+                        void *) override;
+    void NotifyDeleted(Scintilla::Internal::Document *doc, void *) noexcept override;
+    void NotifyStyleNeeded(Scintilla::Internal::Document *, void *, Sci::Position) override {}
+    void NotifyErrorOccurred(Scintilla::Internal::Document *, void *, Scintilla::Status) override {}
+
+    HWND hwnd;
+    SciFnDirect sciFunction = nullptr;
+    sptr_t sciPointer = 0;
+    Scintilla::Internal::Document *document = nullptr;
+    int depth = 0;
+
+    ModMarks marks;
+    ColourMarkers colours;
+
+    std::array<LexerBuiltin::WordRange, 2> paired{};
+    LexerBuiltin *pairedLexer = nullptr;
+    bool pairedBackOnCaretLine = false;
+
+    bool copyOnSelect = false;
+    Sci_Position copiedStart = -1;
+    Sci_Position copiedEnd = -1;
+    int lineNumberStep = 1;
+
+    static constexpr UINT_PTR hintTimer = 0x7E11;
+    bool hintsOn = false;
+    Sci_Position hintLine = -1;
+    bool hintSent = false;
+    int hintX = 0;
+    int hintY = 0;
+};
+
+}  // namespace component
+
+#endif

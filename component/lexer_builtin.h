@@ -1,0 +1,111 @@
+// Lexer of the built-in language (lexer 90): styles, fold levels with a kind for every
+// header line, and the colour blocks that "//color" marker lines open and close.
+#ifndef COMPONENT_LEXER_BUILTIN_H
+#define COMPONENT_LEXER_BUILTIN_H
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ILexer.h"
+#include "LexAccessor.h"
+#include "DefaultLexer.h"
+#include "WordList.h"
+
+namespace component {
+
+enum class BlockKind : std::uint8_t {
+    none, custom, comment, procedure, condition, loop, branch, tryBlock, except
+};
+
+class LexerBuiltin : public Lexilla::DefaultLexer {
+public:
+    // SCI_PRIVATELEXERCALL operation that answers this object, so the component can tell
+    // its own lexer from Lexilla's.
+    static constexpr int privateCallSelf = 0x1C1C;
+
+    LexerBuiltin();
+    static Scintilla::ILexer5 *Create();
+
+    Sci_Position SCI_METHOD PropertySet(const char *key, const char *val) override;
+    const char *SCI_METHOD PropertyGet(const char *key) override;
+    Sci_Position SCI_METHOD WordListSet(int n, const char *wl) override;
+    void SCI_METHOD Lex(Sci_PositionU startPos, Sci_Position lengthDoc, int initStyle,
+                        Scintilla::IDocument *pAccess) override;
+    void SCI_METHOD Fold(Sci_PositionU startPos, Sci_Position lengthDoc, int initStyle,
+                         Scintilla::IDocument *pAccess) override;
+    void *SCI_METHOD PrivateCall(int operation, void *pointer) override;
+
+    // What the component reads; valid for lines that have been styled.
+    int FoldKindBit(Sci_Position line) const noexcept;  // SC_FOLDKIND_* of a header, else 0
+    int LineColour(Sci_Position line) const noexcept;   // background colour, -1 for none
+    // The lines lexed since the last call; false when none.
+    bool TakeLexedLines(Sci_Position &first, Sci_Position &last) noexcept;
+
+    // The paired keywords are styled STYLE_PAIREDWORD when they are lexed.
+    struct WordRange {
+        Sci_Position start = -1;
+        Sci_Position length = 0;
+    };
+    void SetPairedWords(WordRange first, WordRange second) noexcept;
+    const std::array<WordRange, 2> &PairedWords() const noexcept { return paired; }
+
+private:
+    static constexpr int stackCapacity = 24;
+    // The lexer's state at the end of a line: what the next line starts with.
+    struct LineInfo {
+        std::array<BlockKind, stackCapacity> stack{};
+        std::uint8_t depth = 0;
+        std::uint8_t overflow = 0;  // blocks opened beyond the capacity
+        bool inString = false;
+        bool comment = false;       // a whole-line comment that may join a comment fold
+        BlockKind header = BlockKind::none;
+        int colourAfter = -1;       // colour of the lines that follow
+        int colour = -1;            // colour of this line
+    };
+    struct LineScan;
+
+    bool Folds(BlockKind kind) const noexcept;
+    bool InProcedure(const LineInfo &info) const noexcept;
+    void LexLine(Lexilla::LexAccessor &styler, Sci_Position line, LineInfo &info);
+    Sci_Position LexString(Lexilla::LexAccessor &styler, Sci_Position pos, Sci_Position end,
+                           LineInfo &info);
+    enum class CommentKind { plain, colourOpen, colourClose, customOpen, customClose };
+    CommentKind ClassifyComment(Lexilla::LexAccessor &styler, Sci_Position body, Sci_Position end,
+                                int &colour) const;
+    bool IsPlainCommentLine(Lexilla::LexAccessor &styler, Sci_Position line);
+    void HandleBlockWord(const std::string &word, LineScan &scan, LineInfo &info) const;
+    void Push(LineScan &scan, LineInfo &info, BlockKind kind) const;
+    void Pop(LineScan &scan, LineInfo &info) const;
+    void CloseTo(LineScan &scan, LineInfo &info, BlockKind kind) const;
+    BlockKind Top(const LineInfo &info) const noexcept;
+    BlockKind HeaderKind(const LineInfo &info, int foldingIndex) const noexcept;
+    static bool MatchesAny(const std::vector<std::string> &words, const std::string &body);
+
+    struct Options {
+        bool fold = false;
+        bool foldComments = false;
+        bool foldLoops = false;
+        bool foldConditions = false;
+        bool foldMethods = false;
+        bool foldCustomBlocks = false;
+        bool foldSubConditions = false;
+        bool skipInProc = false;
+        bool customWordsAsClasses = false;
+    } options;
+    std::string propertyValue;
+    Lexilla::WordList keywords;
+    Lexilla::WordList extraWords;
+    std::vector<std::string> customOpen;
+    std::vector<std::string> customClose;
+    std::vector<LineInfo> lines;
+    Sci_Position lexedFirst = -1;
+    Sci_Position lexedLast = -1;
+    std::array<WordRange, 2> paired{};
+};
+
+}  // namespace component
+
+#endif

@@ -1,0 +1,109 @@
+// Folding by block kind, the fold state callers keep, and the deep toggle.
+#include "component_window.h"
+
+#include <malloc.h>
+
+#include "component_ext.h"
+#include "fold_state.h"
+
+namespace component {
+
+namespace {
+
+bool IsHeader(int level) noexcept {
+    return (level & SC_FOLDLEVELHEADERFLAG) != 0;
+}
+
+}  // namespace
+
+sptr_t ComponentWindow::GetFoldState(void *block) {
+    EnsureStyledAll();
+    FoldState state;
+    state.lineCount = static_cast<std::uint32_t>(Sci(SCI_GETLINECOUNT));
+    for (sptr_t line = Sci(SCI_CONTRACTEDFOLDNEXT, 0); line >= 0;
+         line = Sci(SCI_CONTRACTEDFOLDNEXT, line + 1))
+        state.collapsed.push_back(static_cast<std::uint32_t>(line));
+    void *stored = StoreFoldState(block, state);
+    return reinterpret_cast<sptr_t>(stored ? stored : block);
+}
+
+sptr_t ComponentWindow::SetFoldState(void *block) {
+    if (!block)
+        return 0;
+    FoldState state;
+    // The block says how long it is; the heap says how long it really is.
+    if (!ReadFoldState(block, _msize(block), state))
+        return 0;
+    const std::uint32_t lineCount = static_cast<std::uint32_t>(Sci(SCI_GETLINECOUNT));
+    if (state.lineCount != lineCount)
+        return 0;
+    EnsureStyledAll();
+    Sci(SCI_FOLDALL, SC_FOLDACTION_EXPAND);
+    for (std::uint32_t line : state.collapsed) {
+        if (line < lineCount && IsHeader(static_cast<int>(Sci(SCI_GETFOLDLEVEL, line))))
+            Sci(SCI_FOLDLINE, line, SC_FOLDACTION_CONTRACT);
+    }
+    return 1;
+}
+
+sptr_t ComponentWindow::FoldKinds(int kinds, int limit) {
+    if (!document)
+        return 0;
+    EnsureStyledAll();
+    const Sci::Line lineCount = document->LinesTotal();
+    if (limit > 0) {
+        int topLevel = 0;
+        for (Sci::Line line = 0; line < lineCount && topLevel < limit; line++) {
+            const int level = document->GetLevel(line);
+            if (IsHeader(level) && (level & SC_FOLDLEVELNUMBERMASK) == SC_FOLDLEVELBASE)
+                topLevel++;
+        }
+        if (topLevel < limit)
+            return 0;
+    }
+    LexerBuiltin *lexer = OwnLexer();
+    int collapsed = 0;
+    for (Sci::Line line = 0; line < lineCount; line++) {
+        if (!IsHeader(document->GetLevel(line)))
+            continue;
+        // Only lexer 90 knows kinds; other lexers' blocks fold with "all kinds" alone.
+        const bool wanted = kinds == -1 || (lexer && (lexer->FoldKindBit(line) & kinds) != 0);
+        if (wanted) {
+            Sci(SCI_FOLDLINE, line, SC_FOLDACTION_CONTRACT);
+            collapsed++;
+        }
+    }
+    return collapsed;
+}
+
+sptr_t ComponentWindow::ExpandAll() {
+    Sci(SCI_FOLDALL, SC_FOLDACTION_EXPAND);
+    return 0;
+}
+
+sptr_t ComponentWindow::ToggleFoldDeep(Sci_Position line) {
+    if (line < 0 || line >= Sci(SCI_GETLINECOUNT))
+        return 0;
+    EnsureStyledAll();
+    if (!IsHeader(static_cast<int>(Sci(SCI_GETFOLDLEVEL, line)))) {
+        line = Sci(SCI_GETFOLDPARENT, line);
+        if (line < 0)
+            return 0;
+    }
+    Sci(SCI_FOLDCHILDREN, line, SC_FOLDACTION_TOGGLE);
+    return 0;
+}
+
+sptr_t ComponentWindow::SetFoldFlags(int flags) {
+    hintsOn = (flags & SC_FOLDFLAG_HINTS) != 0;
+    if (hintsOn) {
+        Sci(SCI_SETDEFAULTFOLDDISPLAYTEXT, 0, reinterpret_cast<sptr_t>("..."));
+        Sci(SCI_FOLDDISPLAYTEXTSETSTYLE, SC_FOLDDISPLAYTEXT_BOXED);
+    } else {
+        Sci(SCI_FOLDDISPLAYTEXTSETSTYLE, SC_FOLDDISPLAYTEXT_HIDDEN);
+        HintCancel();
+    }
+    return Sci(SCI_SETFOLDFLAGS, flags & ~SC_FOLDFLAG_HINTS);
+}
+
+}  // namespace component

@@ -1,0 +1,95 @@
+// Modified-line markers and colour blocks as Scintilla shows them: markers that follow the
+// component's own per-line state once each outermost call is done.
+#include "component_window.h"
+
+#include <malloc.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "component_ext.h"
+
+namespace component {
+
+namespace {
+
+// A strip at the left edge of the bookmark margin, in the backgrounds of styles 41 and 42.
+constexpr int markerModified = 21;
+constexpr int markerSaved = 22;
+constexpr unsigned int modMask = (1u << markerModified) | (1u << markerSaved);
+
+}  // namespace
+
+void ComponentWindow::DefineModMarkers() {
+    Sci(SCI_MARKERDEFINE, markerModified, SC_MARK_LEFTRECT);
+    Sci(SCI_MARKERDEFINE, markerSaved, SC_MARK_LEFTRECT);
+    Sci(SCI_MARKERSETBACK, markerModified, Sci(SCI_STYLEGETBACK, STYLE_MODIFIED));
+    Sci(SCI_MARKERSETBACK, markerSaved, Sci(SCI_STYLEGETBACK, STYLE_MODIFIEDSAVED));
+}
+
+void ComponentWindow::ShowModMarks() {
+    std::ptrdiff_t first = 0;
+    std::ptrdiff_t last = 0;
+    if (!marks.TakeChanged(first, last))
+        return;
+    const sptr_t lineCount = Sci(SCI_GETLINECOUNT);
+    for (std::ptrdiff_t line = first; line <= last && line < lineCount; line++) {
+        const std::uint8_t mark = marks.At(line);
+        const unsigned int wanted = mark == SC_MODMARK_MODIFIED ? 1u << markerModified
+                                    : mark == SC_MODMARK_SAVED  ? 1u << markerSaved
+                                                                : 0u;
+        const unsigned int shown = static_cast<unsigned int>(Sci(SCI_MARKERGET, line)) & modMask;
+        if (shown == wanted)
+            continue;
+        if (shown & ~wanted & (1u << markerModified))
+            Sci(SCI_MARKERDELETE, line, markerModified);
+        if (shown & ~wanted & (1u << markerSaved))
+            Sci(SCI_MARKERDELETE, line, markerSaved);
+        if (wanted & ~shown)
+            Sci(SCI_MARKERADD, line, wanted == (1u << markerModified) ? markerModified : markerSaved);
+    }
+}
+
+sptr_t ComponentWindow::GetModMarks(void *block) {
+    // Exactly one byte a line, whatever size the caller guessed: the block grows to fit.
+    const std::size_t count = static_cast<std::size_t>(marks.Count());
+    void *target = std::realloc(block, count);
+    if (!target)
+        return reinterpret_cast<sptr_t>(block);
+    std::memcpy(target, marks.Data(), count);
+    return reinterpret_cast<sptr_t>(target);
+}
+
+sptr_t ComponentWindow::SetModMarks(const void *block) {
+    if (!block)
+        return 0;
+    // A block from another text may be shorter than this one: read no further than it goes.
+    const std::size_t available = _msize(const_cast<void *>(block));
+    marks.Set(static_cast<const std::uint8_t *>(block), static_cast<std::ptrdiff_t>(available));
+    return 1;
+}
+
+void ComponentWindow::ShowColourBlocks() {
+    LexerBuiltin *lexer = OwnLexer();
+    Sci_Position first = 0;
+    Sci_Position last = 0;
+    if (!lexer || !lexer->TakeLexedLines(first, last))
+        return;
+    const ColourMarkers::Send send = [this](unsigned int m, uptr_t w, sptr_t l) { return Sci(m, w, l); };
+    const sptr_t lineCount = Sci(SCI_GETLINECOUNT);
+    for (Sci_Position line = first; line <= last && line < lineCount; line++) {
+        const int marker = colours.MarkerFor(lexer->LineColour(line), send);
+        const unsigned int wanted = marker < 0 ? 0u : 1u << marker;
+        const unsigned int shown = static_cast<unsigned int>(Sci(SCI_MARKERGET, line)) & ColourMarkers::mask;
+        if (shown == wanted)
+            continue;
+        for (int other = ColourMarkers::first; other <= ColourMarkers::last; other++) {
+            if (shown & (1u << other) & ~wanted)
+                Sci(SCI_MARKERDELETE, line, other);
+        }
+        if (marker >= 0 && !(shown & wanted))
+            Sci(SCI_MARKERADD, line, marker);
+    }
+}
+
+}  // namespace component

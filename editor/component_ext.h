@@ -1,0 +1,67 @@
+// The editing component's additions to Scintilla's messages: shared by the component,
+// which answers them, and the plug-in, which sends them. Include after Scintilla.h.
+#ifndef VEXILO_COMPONENT_EXT_H
+#define VEXILO_COMPONENT_EXT_H
+
+// Scintilla 5 dropped the numeric lexer choice; the component still answers it:
+// SCLEX_1C, SCLEX_VBSCRIPT (28) and SCLEX_CPP (3), anything else means no lexer.
+#ifndef SCI_SETLEXER
+#define SCI_SETLEXER 4001
+#endif
+#define SCLEX_1C 90
+
+#define SCI_GETFOLDSTATE 4015
+#define SCI_SETFOLDSTATE 4016
+#define SCI_FOLDKINDS 4017
+#define SCI_EXPANDALL 4018
+#define SCI_TOGGLEFOLDDEEP 4019
+#define SCI_HIGHLIGHTPAIREDWORD 4020
+#define SCI_SETLINENUMBERSTEP 4021
+#define SCI_MODMARKSSAVED 4022
+#define SCI_GETMODMARKS 4023
+#define SCI_SETMODMARKS 4024
+#define SCI_NEXTMODLINE 4025
+#define SCI_PREVMODLINE 4026
+#define SCI_RESETMODMARKS 4027
+#define SCI_ENABLECOPYONSELECT 4028
+
+// Sent as WM_NOTIFY when the mouse rests on the hint field of a collapsed block:
+// line = the header line, position = its start.
+#define SCN_FOLDHINT 2023
+// Fold flag: a collapsed header shows a hint field right of its text.
+#define SC_FOLDFLAG_HINTS 0x0020
+
+// Block kinds of SCI_FOLDKINDS (wParam); -1 means every kind.
+#define SC_FOLDKIND_CUSTOM 1
+#define SC_FOLDKIND_COMMENTS 2
+#define SC_FOLDKIND_PROCEDURES 4
+#define SC_FOLDKIND_CONDITIONS 8
+#define SC_FOLDKIND_LOOPS 16
+#define SC_FOLDKIND_BRANCHES 32
+
+// Modified-line marker values, one byte a line in SCI_GETMODMARKS / SCI_SETMODMARKS blocks.
+#define SC_MODMARK_NONE 0
+#define SC_MODMARK_MODIFIED 1
+#define SC_MODMARK_SAVED 2
+
+// Styles beyond the lexer's own: the paired keywords and the two marker backgrounds.
+#define STYLE_PAIREDWORD 40
+#define STYLE_MODIFIED 41
+#define STYLE_MODIFIEDSAVED 42
+
+// Styles of lexer 90.
+#define SCE_1C_DEFAULT 0
+#define SCE_1C_COMMENT 1
+#define SCE_1C_NUMBER 2
+#define SCE_1C_KEYWORD 3
+#define SCE_1C_STRING 4
+#define SCE_1C_DATE 5
+#define SCE_1C_OPERATOR 6
+#define SCE_1C_IDENTIFIER 7
+#define SCE_1C_EXTRAWORD 8
+#define SCE_1C_GLOBALMETHOD 9
+
+// Line-state bit of a colour-marker line ("//color<n>" opens a block, "//color" closes it).
+#define SC_1C_LINESTATE_COLOURMARKER 0x20
+
+#endif
