@@ -3,11 +3,14 @@
 // the real host gives them.
 #pragma once
 
-#include <afx.h>
+#include <afxwin.h>
+#include <afxext.h>
 
-// Until every host header is in place the plug-in's globals only need the names.
-class CConvigService;
-class CFrameWnd;
-class CAppFrame;
-class CBkEndUI;
-class CMetaDataCont;
+#include "app_frame.h"      // CAppFrame, CModule7
+#include "config_cont.h"    // CConfigCont, module IDs and paths
+#include "convig_service.h" // CConvigService
+#include "date.h"           // CDate
+#include "metadata.h"       // CMetaDataCont, CBkEndUI, GetBkEndUI, GetMetaData
+#include "text_document.h"  // CTextDocument, CBodyTextDoc
+#include "text_editor.h"    // CTextEditor, CBodyTextView
+#include "workbook.h"       // CWorkBookDoc

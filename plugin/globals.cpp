@@ -1,0 +1,16 @@
+// The process-wide objects. Their order here is the order in which they are built
+// when the library loads (and the reverse of their destruction at unload).
+#include "plugin/plugin.h"
+
+#include "plugin/plugin_module.h"
+
+CPluginModule g_module;
+CString g_strSettingsPath;
+
+HINSTANCE g_hInstance = NULL;
+CConvigService* g_pService = NULL;
+CFrameWnd* g_pMainFrame = NULL;
+CAppFrame* g_pApp = NULL;
+CBkEndUI* g_pBkEndUI = NULL;
+CMetaDataCont* g_pMetaData = NULL;
+CSettingsDlg* g_pSettings = NULL;
