@@ -4,10 +4,13 @@
 // g++ on i686 follows the Itanium C++ ABI: a pointer to member function is the pair
 // {ptr, adj}. For a non-virtual function ptr is the function's address (always even);
 // for a virtual one ptr is 1 + the byte offset of its slot in the virtual table.
-// Member functions use the thiscall convention, as the host's do.
+// Member functions use the thiscall convention, as the host's do. The slot lookup is
+// the class library's own helper, which knows its tables.
 #pragma once
 
 #include <windows.h>
+
+#include <afxvslot.h>
 
 #include <cstring>
 
@@ -48,24 +51,19 @@ TMethod MethodAt(void* pFunc) {
 // Index of a virtual member function's slot in its class's table; -1 if not virtual.
 template <typename TMethod>
 int VirtualSlotIndex(TMethod pmf) {
-    MemberPtrRep rep = RepOf(pmf);
-    if (!(rep.ptr & 1))
-        return -1;
-    return static_cast<int>((rep.ptr - 1) / sizeof(void*));
+    return AfxVirtualSlotIndex(pmf);
 }
 
 // The table an object's class shares with every other object of exactly that class.
 inline void** VirtualTableOf(const void* pObject) {
-    return *static_cast<void** const*>(pObject);
+    return AfxGetVTable(pObject);
 }
 
-// Address of the slot that a virtual member function occupies in pObject's table.
-template <typename TMethod>
-void** VirtualSlotOf(const void* pObject, TMethod pmf) {
-    int nIndex = VirtualSlotIndex(pmf);
-    if (nIndex < 0)
-        return nullptr;
-    return VirtualTableOf(pObject) + nIndex;
+// Address of the slot that a virtual member function occupies in pObject's table;
+// null if the function is not virtual.
+template <typename TObject, typename TMethod>
+void** VirtualSlotOf(const TObject* pObject, TMethod pmf) {
+    return AfxVirtualSlotOf(pObject, pmf);
 }
 
 }  // namespace member_abi

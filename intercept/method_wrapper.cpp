@@ -2,7 +2,7 @@
 // the routine's own bytes around each call-through.
 #include "intercept/method_wrapper.h"
 
-#include <afxwin.h>
+#include <afx.h>
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,5 @@
-// Collects the texts of message boxes instead of showing them, for one test's life.
+// Collects message boxes (text and MB_ flags) instead of showing them, for as long
+// as the object lives.
 #pragma once
 
 #include <string>
@@ -9,9 +10,12 @@ public:
     MessageCapture();
     ~MessageCapture();
     const std::vector<std::string>& Texts() const { return m_texts; }
+    const std::vector<unsigned>& Types() const { return m_types; }
+
+    static int Capture(const char* pszText, unsigned nType);
 
 private:
-    static int Capture(const char* pszText, unsigned nType);
     static MessageCapture* s_pCurrent;
     std::vector<std::string> m_texts;
+    std::vector<unsigned> m_types;
 };
