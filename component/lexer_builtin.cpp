@@ -522,10 +522,13 @@ void LexerBuiltin::LexLine(LexAccessor &styler, Sci_Position line, LineInfo &inf
                 level = SC_FOLDLEVELBASE + scan.levelStart;
             }
         } else {
-            level = SC_FOLDLEVELBASE + scan.levelMin;
+            // A closing line belongs to its block; a line that closes one block and opens
+            // another ("Иначе", "КонецЕсли; Если …") heads the new one at the lower level.
             if (scan.levelNow > scan.levelMin) {
-                level |= SC_FOLDLEVELHEADERFLAG;
+                level = (SC_FOLDLEVELBASE + scan.levelMin) | SC_FOLDLEVELHEADERFLAG;
                 info.header = HeaderKind(info, scan.levelMin);
+            } else {
+                level = SC_FOLDLEVELBASE + scan.levelStart;
             }
         }
     }

@@ -1,0 +1,50 @@
+// A real component window under Wine: the DLL loaded, a parent that records the
+// notifications, and the direct channel the plug-in uses.
+#ifndef TESTS_COMPONENT_FIXTURE_H
+#define TESTS_COMPONENT_FIXTURE_H
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Scintilla.h"
+#include "SciLexer.h"
+#include "component_ext.h"
+
+namespace component_test {
+
+// Windows-1251 text from the UTF-8 of the test sources (the test is compiled like all our
+// code, with Windows-1251 literals, so this is only for files read at run time).
+std::string ToCp1251(const std::string &utf8);
+std::string ToUtf8(const std::string &cp1251);
+
+class Component : public ::testing::Test {
+public:
+    static std::vector<SCNotification> notifications;
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    sptr_t Call(unsigned int msg, uptr_t w = 0, sptr_t l = 0) { return fn(ptr, msg, w, l); }
+    sptr_t Call(unsigned int msg, uptr_t w, const char *text) {
+        return fn(ptr, msg, w, reinterpret_cast<sptr_t>(text));
+    }
+    void SetText(const std::string &text) { Call(SCI_SETTEXT, 0, text.c_str()); }
+    // The lexer 90 set-up the plug-in makes, with the given fold properties on.
+    void UseBuiltinLexer(const std::vector<const char *> &properties);
+    std::string Styles(int line);
+    void Pump(int milliseconds);
+
+    HWND frame = nullptr;
+    HWND editor = nullptr;
+    SciFnDirect fn = nullptr;
+    sptr_t ptr = 0;
+};
+
+}  // namespace component_test
+
+#endif

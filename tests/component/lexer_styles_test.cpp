@@ -1,0 +1,116 @@
+// Lexer 90 on small snippets: one style digit per character of the first line.
+#include "component_fixture.h"
+
+namespace component_test {
+namespace {
+
+struct StyleCase {
+    const char *name;
+    const char *text;
+    const char *styles;
+};
+
+// 0 other, 1 comment, 2 number, 3 keyword, 4 string, 5 date, 6 operator, 7 identifier, 8 extra.
+const StyleCase styleCases[] = {
+    {"keyword and identifier", "Если Икс", "33330777"},
+    {"keywords ignore case, Cyrillic", "ЕСЛИ еСлИ", "333303333"},
+    {"keywords ignore case, Latin", "IF If iF", "33033033"},
+    {"Ё folds to ё", "ЁЛКА ёлка", "777707777"},
+    {"comment to the line end", "А=1; // Если", "762601111111"},
+    {"number with a fraction", "12.50+3", "2222262"},
+    {"string with doubled quotes", "\"а\"\"б\"", "444444"},
+    {"date literal", "'01.02.2003'", "555555555555"},
+    {"every operator", "%*()-+=[]:;<>,/?.", "66666666666666666"},
+    {"extra word from set 1", "Справочник", "8888888888"},
+    {"name after an extra word without the property", "Документ.Счет", "8888888867777"},
+    {"inline condition", "?(А,1,2)", "66762626"},
+    {"label", "Перейти ~Метка;", "333333307777776"},
+    {"preprocessor line", "#ЗагрузитьИзФайла a.txt", "33333333333333333000000"},
+    {"block word after a dot is a field", "А.Если", "763333"},
+};
+
+class LexerStyles : public Component {};
+
+TEST_F(LexerStyles, StylesEachKindOfToken) {
+    UseBuiltinLexer({});
+    for (const StyleCase &c : styleCases) {
+        SetText(c.text);
+        Call(SCI_COLOURISE, 0, -1);
+        EXPECT_EQ(Styles(0), c.styles) << c.name;
+    }
+}
+
+TEST_F(LexerStyles, NameAfterExtraWordAndDotWithCustomWordsAsClasses) {
+    UseBuiltinLexer({"CustomWordsAsClasses"});
+    SetText("Документ.Счет Икс.Счет");
+    Call(SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(Styles(0), "8888888868888077767777");
+}
+
+TEST_F(LexerStyles, StringGoesOnOverLinesAndEndsWhereItCloses) {
+    UseBuiltinLexer({});
+    SetText("А = \"Выбрать\r\n|Поле // не комментарий\r\n|\"; Б\r\nВ");
+    Call(SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(Styles(0), "706044444444");
+    EXPECT_EQ(Styles(1), std::string(23, '4'));
+    EXPECT_EQ(Styles(2), "44607");
+    EXPECT_EQ(Styles(3), "7");
+}
+
+TEST_F(LexerStyles, EditThatOpensAStringRestylesTheLinesBelow) {
+    UseBuiltinLexer({});
+    SetText("А = 1;\r\nБ = 2;\r\n");
+    Call(SCI_COLOURISE, 0, -1);
+    Call(SCI_INSERTTEXT, 4, "\"");
+    Call(SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(Styles(1), "444444");
+    Call(SCI_DELETERANGE, 4, 1);
+    Call(SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(Styles(1), "706026");
+}
+
+TEST_F(LexerStyles, ColourMarkersSetLineStateAndColourTheLinesBetween) {
+    UseBuiltinLexer({});
+    SetText("А;\r\n//color255\r\nБ;\r\nВ;\r\n//color\r\nГ;\r\n");
+    Call(SCI_COLOURISE, 0, -1);
+    const int states[] = {0, 0x20, 0, 0, 0x20, 0};
+    for (int line = 0; line < 6; line++)
+        EXPECT_EQ(Call(SCI_GETLINESTATE, line) & 0x20, states[line]) << line;
+    // The lines between carry a background marker whose colour is the block's.
+    const sptr_t marked = Call(SCI_MARKERGET, 2);
+    ASSERT_NE(marked & 0x1FFFFE, 0);
+    EXPECT_EQ(Call(SCI_MARKERGET, 3) & 0x1FFFFE, marked & 0x1FFFFE);
+    for (int line : {0, 1, 4, 5})
+        EXPECT_EQ(Call(SCI_MARKERGET, line) & 0x1FFFFE, 0) << line;
+    // Removing the closing marker lets the block run to the end.
+    Call(SCI_DELETERANGE, Call(SCI_POSITIONFROMLINE, 4), 9);
+    Call(SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(Call(SCI_MARKERGET, 4) & 0x1FFFFE, marked & 0x1FFFFE);
+}
+
+TEST_F(LexerStyles, SetLexerChoosesLexillaLexersAndNone) {
+    SetText("Dim x\r\n");
+    Call(SCI_SETLEXER, SCLEX_VBSCRIPT);
+    Call(SCI_SETKEYWORDS, 0, "dim");
+    Call(SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(Call(SCI_GETLEXER), SCLEX_VBSCRIPT);
+    EXPECT_EQ(Call(SCI_GETSTYLEAT, 0), SCE_B_KEYWORD);
+    Call(SCI_SETLEXER, SCLEX_CPP);
+    EXPECT_EQ(Call(SCI_GETLEXER), SCLEX_CPP);
+    Call(SCI_SETLEXER, SCLEX_1C);
+    EXPECT_EQ(Call(SCI_GETLEXER), SCLEX_1C);
+    Call(SCI_SETLEXER, 12345);
+    EXPECT_EQ(Call(SCI_GETLEXER), 0);
+}
+
+TEST_F(LexerStyles, WindowMessagesReachTheAdditionsToo) {
+    SetText("Если А Тогда\r\nКонецЕсли;\r\n");
+    SendMessageA(editor, SCI_SETLEXER, SCLEX_1C, 0);
+    EXPECT_EQ(SendMessageA(editor, SCI_GETLEXER, 0, 0), SCLEX_1C);
+    EXPECT_EQ(SendMessageA(editor, SCI_NEXTMODLINE, 0, 0), 1);
+    EXPECT_EQ(Call(SCI_GETCODEPAGE), 0);
+    EXPECT_EQ(Call(SCI_STYLEGETCHARACTERSET, 3), SC_CHARSET_CYRILLIC);
+}
+
+}  // namespace
+}  // namespace component_test
