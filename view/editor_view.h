@@ -3,8 +3,11 @@
 // working, but its client area is covered by the editing component.
 #pragma once
 
-#include "plugin/host.h"
+#include <config_cont.h>
+#include <text_editor.h>
+
 #include "editor/scintilla_wnd.h"
+#include "plugin/host.h"
 
 class CVexiloView : public CBodyTextView {
     // Dynamic creation under the host's own class name "CBodyTextView": host code
@@ -16,8 +19,11 @@ public:
     CVexiloView();
     virtual ~CVexiloView();
 
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT *pResult);
     virtual void OnInitialUpdate();
     virtual void OnDraw(CDC *pDC);
+    virtual void ScrollToPosition(CPoint pt);
+    virtual void SetShowCaret(BOOL bShow);
 
     CScintillaWnd *GetEditorWnd();
     LRESULT SendSciMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -56,7 +62,7 @@ protected:
 
 private:
     void EmbedMenu();
-    void ChooseLanguage(CDocument *pDoc);
+    void ChooseLanguage(CTextDocument *pDoc);
     void LoadText();
 };
 
