@@ -625,6 +625,7 @@ protected:
     static BOOL PASCAL ReflectLastMsg(HWND hWndChild, LRESULT* pResult = NULL);
 
     friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
+    friend struct AfxWndAccess;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -815,10 +816,18 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnPaint();
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    afx_msg LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
 
     friend class CDocument;
     DECLARE_MESSAGE_MAP()
 };
+
+// Sent to every view below a frame by CFrameWnd::InitialUpdateFrame; a view answers
+// with OnInitialUpdate.
+#define WM_INITIALUPDATE 0x0364
+
+// Default style of the views that frames and splitters create.
+#define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
 
 // Frame window styles of the library.
 #define FWS_ADDTOTITLE 0x00008000L
@@ -945,6 +954,7 @@ public:
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
 
 protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpcs);
     afx_msg void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg void OnSize(UINT nType, int cx, int cy);
