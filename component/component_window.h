@@ -66,6 +66,7 @@ private:
     sptr_t SetModMarks(const void *block);
     void ShowModMarks();
     void DefineModMarkers();
+    void DeleteMarker(sptr_t line, int marker);
 
     // Colour blocks.
     void ShowColourBlocks();

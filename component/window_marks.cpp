@@ -20,6 +20,11 @@ constexpr unsigned int modMask = (1u << markerModified) | (1u << markerSaved);
 
 }  // namespace
 
+void ComponentWindow::DeleteMarker(sptr_t line, int marker) {
+    for (int copies = 0; copies < 64 && (Sci(SCI_MARKERGET, line) & (1 << marker)); copies++)
+        Sci(SCI_MARKERDELETE, line, marker);
+}
+
 void ComponentWindow::DefineModMarkers() {
     Sci(SCI_MARKERDEFINE, markerModified, SC_MARK_LEFTRECT);
     Sci(SCI_MARKERDEFINE, markerSaved, SC_MARK_LEFTRECT);
@@ -41,10 +46,11 @@ void ComponentWindow::ShowModMarks() {
         const unsigned int shown = static_cast<unsigned int>(Sci(SCI_MARKERGET, line)) & modMask;
         if (shown == wanted)
             continue;
-        if (shown & ~wanted & (1u << markerModified))
-            Sci(SCI_MARKERDELETE, line, markerModified);
-        if (shown & ~wanted & (1u << markerSaved))
-            Sci(SCI_MARKERDELETE, line, markerSaved);
+        // Lines that were joined bring their markers along, so a line can hold a marker twice.
+        for (const int marker : {markerModified, markerSaved}) {
+            if (shown & ~wanted & (1u << marker))
+                DeleteMarker(line, marker);
+        }
         if (wanted & ~shown)
             Sci(SCI_MARKERADD, line, wanted == (1u << markerModified) ? markerModified : markerSaved);
     }
@@ -85,7 +91,7 @@ void ComponentWindow::ShowColourBlocks() {
             continue;
         for (int other = ColourMarkers::first; other <= ColourMarkers::last; other++) {
             if (shown & (1u << other) & ~wanted)
-                Sci(SCI_MARKERDELETE, line, other);
+                DeleteMarker(line, other);
         }
         if (marker >= 0 && !(shown & wanted))
             Sci(SCI_MARKERADD, line, marker);

@@ -1,0 +1,241 @@
+// Modified-line markers through edits, save, get/set, navigation and reset; paired
+// keywords; fold hints; copy on selection.
+#include "component_fixture.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace component_test {
+namespace {
+
+class Markers : public Component {
+protected:
+    std::string Marks() {
+        const sptr_t lines = Call(SCI_GETLINECOUNT);
+        void *block = std::malloc(1);
+        block = reinterpret_cast<void *>(Call(SCI_GETMODMARKS, reinterpret_cast<uptr_t>(block)));
+        std::string marks;
+        for (sptr_t line = 0; line < lines; line++)
+            marks.push_back(static_cast<char>('0' + static_cast<unsigned char *>(block)[line]));
+        std::free(block);
+        return marks;
+    }
+    sptr_t Shown(int line) { return Call(SCI_MARKERGET, line) & ((1 << 21) | (1 << 22)); }
+};
+
+TEST_F(Markers, LifeCycleThroughEditsSaveAndReset) {
+    SetText("а\r\nб\r\nв\r\nг\r\nд");
+    Call(SCI_SETUNDOCOLLECTION, 0);
+    Call(SCI_RESETMODMARKS);
+    EXPECT_EQ(Marks(), "00000");
+    Call(SCI_INSERTTEXT, Call(SCI_POSITIONFROMLINE, 1), "x");
+    EXPECT_EQ(Marks(), "01000");
+    Call(SCI_MODMARKSSAVED);
+    EXPECT_EQ(Marks(), "02000");
+    // Two new lines after line 3: all three lines touched are marked.
+    Call(SCI_INSERTTEXT, Call(SCI_GETLINEENDPOSITION, 3), "\r\nн1\r\nн2");
+    EXPECT_EQ(Marks(), "0201110");
+    // Deleting lines 4 and 5 takes their marks along; the line they joined is marked.
+    Call(SCI_DELETERANGE, Call(SCI_GETLINEENDPOSITION, 3),
+         Call(SCI_GETLINEENDPOSITION, 5) - Call(SCI_GETLINEENDPOSITION, 3));
+    EXPECT_EQ(Marks(), "02010");
+    EXPECT_EQ(Call(SCI_GETLINECOUNT), 5);
+    // What is marked shows as markers 21 (since the save) and 22 (before it).
+    EXPECT_EQ(Shown(1), 1 << 22);
+    EXPECT_EQ(Shown(3), 1 << 21);
+    EXPECT_EQ(Shown(0), 0);
+    Call(SCI_RESETMODMARKS);
+    EXPECT_EQ(Marks(), "00000");
+    EXPECT_EQ(Shown(3), 0);
+}
+
+TEST_F(Markers, SetTextMarksEveryLineAndTypingMarksTheLine) {
+    SetText("а\r\nб\r\n");
+    EXPECT_EQ(Marks(), "111");
+    Call(SCI_RESETMODMARKS);
+    Call(SCI_GOTOPOS, 1);
+    SendMessageA(editor, WM_CHAR, 'x', 0);
+    EXPECT_EQ(Marks(), "100");
+}
+
+TEST_F(Markers, SetModMarksReadsNoFurtherThanTheBlock) {
+    SetText("а\r\nб\r\nв\r\nг");
+    // A block of an older, shorter text: lines beyond it count as unmodified.
+    unsigned char *shorter = static_cast<unsigned char *>(std::malloc(2));
+    shorter[0] = 2;
+    shorter[1] = 1;
+    Call(SCI_SETMODMARKS, reinterpret_cast<uptr_t>(shorter));
+    EXPECT_EQ(Marks(), "2100");
+    std::free(shorter);
+    unsigned char values[] = {0, 7, 1, 2};
+    void *block = std::malloc(4);
+    std::memcpy(block, values, 4);
+    Call(SCI_SETMODMARKS, reinterpret_cast<uptr_t>(block));
+    EXPECT_EQ(Marks(), "0012");
+    // GETMODMARKS grows a small block to one byte a line.
+    void *small = std::malloc(1);
+    small = reinterpret_cast<void *>(Call(SCI_GETMODMARKS, reinterpret_cast<uptr_t>(small)));
+    EXPECT_EQ(std::memcmp(small, "\0\0\1\2", 4), 0);
+    std::free(small);
+    std::free(block);
+}
+
+TEST_F(Markers, NextAndPreviousDoNotWrapAround) {
+    SetText("а\r\nб\r\nв\r\nг\r\nд\r\nе");
+    Call(SCI_RESETMODMARKS);
+    unsigned char values[] = {0, 1, 0, 2, 0, 0};
+    void *block = std::malloc(6);
+    std::memcpy(block, values, 6);
+    Call(SCI_SETMODMARKS, reinterpret_cast<uptr_t>(block));
+    std::free(block);
+    const struct {
+        unsigned int msg;
+        int from;
+        int expected;
+    } cases[] = {
+        {SCI_NEXTMODLINE, -1, 1}, {SCI_NEXTMODLINE, 1, 3}, {SCI_NEXTMODLINE, 3, 3}, {SCI_NEXTMODLINE, 5, 5},
+        {SCI_PREVMODLINE, -1, 3}, {SCI_PREVMODLINE, 3, 1}, {SCI_PREVMODLINE, 1, 1}, {SCI_PREVMODLINE, 5, 3},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Call(c.msg, c.from), c.expected) << c.msg << " from " << c.from;
+}
+
+class PairedWords : public Component {};
+
+TEST_F(PairedWords, HighlightsTheKeywordAndItsPartner) {
+    UseBuiltinLexer({});
+    const std::string text =
+        "Процедура А()\r\n"
+        "\tЕсли Б Тогда\r\n"
+        "\t\tЕсли В Тогда Г(); КонецЕсли;\r\n"
+        "\tИначе\r\n"
+        "\tКонецЕсли;\r\n"
+        "\tПока Д Цикл\r\n"
+        "\tКонецЦикла;\r\n"
+        "\tПопытка\r\n"
+        "\tКонецПопытки;\r\n"
+        "КонецПроцедуры\r\n"
+        "Процедура Е() Далее\r\n";
+    SetText(text);
+    Call(SCI_COLOURISE, 0, -1);
+    auto at = [&](const char *word, size_t from = 0) {
+        return static_cast<sptr_t>(text.find(word, from));
+    };
+    const struct {
+        sptr_t position;
+        sptr_t partner;
+    } cases[] = {
+        {at("Процедура"), at("КонецПроцедуры")},
+        {at("КонецПроцедуры") + 3, at("Процедура")},
+        {at("Если"), at("КонецЕсли;\r\n\tПока")},
+        {at("КонецЕсли;\r\n\tПока"), at("Если")},
+        {at("Если В"), at("КонецЕсли;\r\n\tИначе")},
+        {at("Иначе"), at("Если")},
+        {at("Пока"), at("КонецЦикла")},
+        {at("Цикл"), at("КонецЦикла")},
+        {at("КонецЦикла"), at("Цикл")},
+        {at("Попытка"), at("КонецПопытки")},
+        {at("Процедура Е"), -1},
+        {at("Б Тогда"), -1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Call(SCI_HIGHLIGHTPAIREDWORD, 0, c.position), c.partner) << "at " << c.position;
+
+    // Both words are drawn in style 40, yet the caller still sees keywords.
+    Call(SCI_HIGHLIGHTPAIREDWORD, 0, at("Пока"));
+    const std::string line5 = Styles(5);
+    EXPECT_EQ(line5, "033330703333");
+    auto raw = [&](sptr_t pos) {
+        char styled[4] = {};
+        Sci_TextRange range{{static_cast<Sci_PositionCR>(pos), static_cast<Sci_PositionCR>(pos + 1)}, styled};
+        Call(SCI_GETSTYLEDTEXT, 0, reinterpret_cast<sptr_t>(&range));
+        return static_cast<unsigned char>(styled[1]);
+    };
+    EXPECT_EQ(raw(at("Пока")), STYLE_PAIREDWORD);
+    EXPECT_EQ(raw(at("КонецЦикла")), STYLE_PAIREDWORD);
+    EXPECT_EQ(raw(at("Цикл")), SCE_1C_KEYWORD);
+    // Restyling keeps the pair; clearing gives the words their keyword style back.
+    Call(SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(raw(at("КонецЦикла")), STYLE_PAIREDWORD);
+    Call(SCI_HIGHLIGHTPAIREDWORD, 0, -1);
+    EXPECT_EQ(raw(at("Пока")), SCE_1C_KEYWORD);
+    EXPECT_EQ(raw(at("КонецЦикла")), SCE_1C_KEYWORD);
+}
+
+class FoldHints : public Component {};
+
+TEST_F(FoldHints, DwellOnTheHintFieldNotifiesTheParent) {
+    UseBuiltinLexer({"fold.methods"});
+    SetText("Процедура А()\r\n\tБ();\r\nКонецПроцедуры\r\nВ();\r\n");
+    Call(SCI_COLOURISE, 0, -1);
+    Call(SCI_SETFOLDFLAGS, SC_FOLDFLAG_HINTS | SC_FOLDFLAG_LINEAFTER_CONTRACTED);
+    Call(SCI_SETMOUSEDWELLTIME, 100);
+    Call(SCI_FOLDLINE, 0, SC_FOLDACTION_CONTRACT);
+    UpdateWindow(editor);
+    const sptr_t lineEnd = Call(SCI_GETLINEENDPOSITION, 0);
+    const int x = static_cast<int>(Call(SCI_POINTXFROMPOSITION, 0, lineEnd) +
+                                   Call(SCI_TEXTWIDTH, STYLE_DEFAULT, "n") + 4);
+    const int y = static_cast<int>(Call(SCI_POINTYFROMPOSITION, 0, lineEnd) + 3);
+    // Away from the field: nothing.
+    SendMessageA(editor, WM_MOUSEMOVE, 0, MAKELPARAM(x + 200, y));
+    Pump(300);
+    EXPECT_TRUE(notifications.empty() ||
+                std::none_of(notifications.begin(), notifications.end(),
+                             [](const SCNotification &n) { return n.nmhdr.code == SCN_FOLDHINT; }));
+    notifications.clear();
+    SendMessageA(editor, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    Pump(300);
+    auto hint = std::find_if(notifications.begin(), notifications.end(),
+                             [](const SCNotification &n) { return n.nmhdr.code == SCN_FOLDHINT; });
+    ASSERT_NE(hint, notifications.end());
+    EXPECT_EQ(hint->line, 0);
+    EXPECT_EQ(hint->position, 0);
+    EXPECT_EQ(hint->nmhdr.hwndFrom, editor);
+    EXPECT_EQ(hint->nmhdr.idFrom, 10017u);
+    // Flag 32 is ours: Scintilla keeps only flag 16.
+    EXPECT_EQ(Call(SCI_FOLDDISPLAYTEXTGETSTYLE), SC_FOLDDISPLAYTEXT_BOXED);
+}
+
+class Selection : public Component {};
+
+TEST_F(Selection, CopyOnSelectPutsNewSelectionsOnTheClipboard) {
+    SetText("один два");
+    Call(SCI_COPYTEXT, 1, "-");
+    Call(SCI_SETSEL, 0, 4);
+    Call(SCI_PASTE);  // nothing is copied before the message
+    EXPECT_EQ(Call(SCI_GETLENGTH), 5);
+    SetText("один два");
+    Call(SCI_ENABLECOPYONSELECT);
+    Call(SCI_SETSEL, 5, 8);
+    Call(SCI_SETEMPTYSELECTION, 0);
+    Call(SCI_PASTE);
+    char text[32] = {};
+    Call(SCI_GETTEXT, sizeof(text), text);
+    EXPECT_STREQ(text, "дваодин два");
+}
+
+TEST_F(Selection, LineNumberStepNumbersEveryNthLine) {
+    std::string text;
+    for (int i = 0; i < 12; i++)
+        text += "строка\r\n";
+    SetText(text);
+    Call(SCI_SETLINENUMBERSTEP, 5);
+    ShowWindow(frame, SW_SHOW);
+    UpdateWindow(editor);
+    InvalidateRect(editor, nullptr, TRUE);
+    UpdateWindow(editor);
+    auto margin = [&](int line) {
+        char buffer[16] = {};
+        Call(SCI_MARGINGETTEXT, line, buffer);
+        return std::string(buffer);
+    };
+    EXPECT_EQ(margin(0), "");
+    EXPECT_EQ(margin(4), "5");
+    EXPECT_EQ(margin(9), "10");
+    EXPECT_EQ(margin(10), "");
+    Call(SCI_SETLINENUMBERSTEP, 1);
+    EXPECT_EQ(Call(SCI_GETMARGINTYPEN, 0), SC_MARGIN_NUMBER);
+}
+
+}  // namespace
+}  // namespace component_test
