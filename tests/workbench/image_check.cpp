@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 bool DecodeImageFile(const std::string &path, workbench::Image &image) {
@@ -40,4 +42,13 @@ size_t CountColours(const workbench::Image &image) {
     for (size_t i = 0; i + 2 < image.rgb.size(); i += 3)
         colours.insert(image.rgb[i] << 16 | image.rgb[i + 1] << 8 | image.rgb[i + 2]);
     return colours.size();
+}
+
+double LargestColourShare(const workbench::Image &image) {
+    std::map<unsigned, size_t> counts;
+    size_t best = 0;
+    for (size_t i = 0; i + 2 < image.rgb.size(); i += 3)
+        best = std::max(best, ++counts[image.rgb[i] << 16 | image.rgb[i + 1] << 8 | image.rgb[i + 2]]);
+    const size_t pixels = image.rgb.size() / 3;
+    return pixels ? static_cast<double>(best) / pixels : 1.0;
 }

@@ -1,0 +1,152 @@
+// End-to-end runs of the real workbench.exe on a copy of the sample configuration:
+// open a module, type into the editor with posted keyboard messages, save, and
+// compare the bytes on disk. One scenario is one small test.
+#include "image_check.h"
+#include "workbench_process.h"
+
+#include <afxres.h>
+#include <host_commands.h>
+
+#include <gtest/gtest.h>
+
+struct SaveCase {
+    const char *open;    // what --open names
+    const char *file;    // the file that the save writes
+};
+
+namespace {
+
+// The host editor's window class, and the component's.
+const char hostEditorClass[] = "AfxFrameOrView42";
+const char componentClass[] = "Scintilla";
+
+const char typed[] = "// правка\r";
+const char typedBytes[] = "// правка\r\n";
+
+// The file as the workbench saves it: CR LF lines, a missing final line end kept.
+std::string AsSaved(const std::string &bytes) {
+    std::string out;
+    for (size_t i = 0; i < bytes.size(); i++) {
+        if (bytes[i] == '\r') {
+            out += "\r\n";
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                i++;
+        } else if (bytes[i] == '\n') {
+            out += "\r\n";
+        } else {
+            out += bytes[i];
+        }
+    }
+    return out;
+}
+
+// Each save path: the configuration (a module, a form's module, a help text, a
+// description), a workbook outside the configuration, external files by path (one of
+// them with LF-only line ends, one without a final line end).
+const SaveCase saveCases[] = {
+    {"ГлобальныйМодуль", "Global.txt"},
+    {"Документ.РасходнаяНакладная.Форма", "Documents/InvoiceForm.txt"},
+    {"Документ.РасходнаяНакладная.Справка", "Help/Invoice.txt"},
+    {"Descriptions/Receipt.txt", "Descriptions/Receipt.txt"},
+    {"Reports/Stock.txt", "Reports/Stock.txt"},
+    {"External/Export.js", "External/Export.js"},
+    {"External/Backup.vbs", "External/Backup.vbs"},
+};
+
+}
+
+class TypeAndSave : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(TypeAndSave, HostEditorWritesTheTypedTextIntoTheFile) {
+    const SaveCase &c = GetParam();
+    SampleCopy samples;
+    const std::string before = samples.Read(c.file);
+    ASSERT_FALSE(before.empty());
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", c.open, "--no-plugins"}));
+    HWND editor = workbench.WaitForFocus(hostEditorClass);
+    ASSERT_NE(editor, nullptr) << "no host editor got the focus";
+
+    workbench.PostText(editor, typed);
+    workbench.PostCommand(ID_FILE_SAVE);
+    const std::string after = WaitForChange(samples.Path(c.file), before);
+    EXPECT_EQ(after, typedBytes + AsSaved(before));
+
+    PostMessageA(workbench.MainWindow(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(workbench.WaitForExit(15000), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySavePath, TypeAndSave, ::testing::ValuesIn(saveCases));
+
+TEST(Workbench, FailedSaveKeepsTheFileAndSaysWhy) {
+    SampleCopy samples;
+    const std::string before = samples.Read("Global.txt");
+    SetFileAttributesA(samples.Path("Global.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "ГлобальныйМодуль", "--no-plugins"}));
+    HWND editor = workbench.WaitForFocus(hostEditorClass);
+    ASSERT_NE(editor, nullptr);
+
+    workbench.PostText(editor, typed);
+    workbench.PostCommand(ID_FILE_SAVE);
+    std::string text;
+    HWND box = workbench.WaitForMessageBox(text);
+    ASSERT_NE(box, nullptr) << "a failed save must say so";
+    EXPECT_NE(text.find("Global.txt"), std::string::npos) << text;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(samples.Read("Global.txt"), before);
+}
+
+TEST(Workbench, ClosingWithUnsavedChangesAsks) {
+    SampleCopy samples;
+    const std::string before = samples.Read("Global.txt");
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "ГлобальныйМодуль", "--no-plugins"}));
+    HWND editor = workbench.WaitForFocus(hostEditorClass);
+    ASSERT_NE(editor, nullptr);
+    workbench.PostText(editor, typed);
+    PostMessageA(workbench.MainWindow(), WM_CLOSE, 0, 0);
+
+    std::string text;
+    HWND box = workbench.WaitForMessageBox(text);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(text.find("Сохранить"), std::string::npos) << text;
+    PostMessageA(box, WM_COMMAND, IDYES, 0);
+    EXPECT_EQ(workbench.WaitForExit(15000), 0);
+    EXPECT_EQ(samples.Read("Global.txt"), typedBytes + before);
+}
+
+TEST(Workbench, WindowSplitGivesASecondPane) {
+    SampleCopy samples;
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "ГлобальныйМодуль", "--no-plugins"}));
+    ASSERT_NE(workbench.WaitForFocus(hostEditorClass), nullptr);
+    EXPECT_EQ(workbench.CountWindows(hostEditorClass, 0), 1);
+    workbench.PostCommand(ID_WINDOW_SPLIT);
+    EXPECT_EQ(workbench.CountWindows(hostEditorClass, 2), 2);
+}
+
+TEST(Workbench, PluginEditorTakesTheModuleWindow) {
+    SampleCopy samples;
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "ГлобальныйМодуль"}));
+    EXPECT_NE(workbench.WaitForFocus(componentClass), nullptr)
+        << "with the plug-in loaded the module opens in the component";
+}
+
+TEST(Workbench, ScreenshotHasRealContent) {
+    SampleCopy samples;
+    const std::string shot = TempPath("wb_e2e_shot.png");
+    DeleteFileA(shot.c_str());
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "ГлобальныйМодуль", "--screenshot", shot}));
+    ASSERT_EQ(workbench.WaitForExit(60000), 0);
+    workbench::Image image;
+    ASSERT_TRUE(DecodeImageFile(shot, image));
+    EXPECT_GE(image.width, 640);
+    EXPECT_GE(image.height, 480);
+    // Text, menus, frames and a tree: far more than a blank window's few colours.
+    EXPECT_GE(CountColours(image), 8u);
+    EXPECT_LT(LargestColourShare(image), 0.9);
+    DeleteFileA(shot.c_str());
+}

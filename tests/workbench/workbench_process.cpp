@@ -1,0 +1,296 @@
+#include "workbench_process.h"
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+std::string ExeFolder() {
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string result(path);
+    return result.substr(0, result.find_last_of('\\') + 1);
+}
+
+std::string Quote(const std::string &arg) {
+    if (!arg.empty() && arg.find_first_of(" \t\"") == std::string::npos)
+        return arg;
+    std::string out = "\"";
+    for (char ch : arg) {
+        if (ch == '"')
+            out += '\\';
+        out += ch;
+    }
+    return out + "\"";
+}
+
+void CopyTree(const std::string &from, const std::string &to) {
+    CreateDirectoryA(to.c_str(), nullptr);
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA((from + "*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const std::string name = data.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            CopyTree(from + name + "\\", to + name + "\\");
+        else
+            CopyFileA((from + name).c_str(), (to + name).c_str(), FALSE);
+    } while (FindNextFileA(find, &data));
+    FindClose(find);
+}
+
+void RemoveTree(const std::string &folder) {
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA((folder + "*").c_str(), &data);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = data.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            const std::string path = folder + name;
+            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                RemoveTree(path + "\\");
+            } else {
+                SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileA(path.c_str());
+            }
+        } while (FindNextFileA(find, &data));
+        FindClose(find);
+    }
+    RemoveDirectoryA(folder.c_str());
+}
+
+struct WindowSearch {
+    DWORD process;
+    const char *className;    // null: any visible top-level window
+    HWND found;
+};
+
+BOOL CALLBACK FindWindowOfProcess(HWND window, LPARAM param) {
+    WindowSearch *search = reinterpret_cast<WindowSearch *>(param);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != search->process || !IsWindowVisible(window))
+        return TRUE;
+    char className[64] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (search->className ? strcmp(className, search->className) != 0 : GetWindow(window, GW_OWNER) != nullptr)
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+struct ClassCount {
+    const char *className;
+    int count;
+};
+
+BOOL CALLBACK CountClass(HWND window, LPARAM param) {
+    ClassCount *count = reinterpret_cast<ClassCount *>(param);
+    char className[64] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (strcmp(className, count->className) == 0)
+        count->count++;
+    return TRUE;
+}
+
+BOOL CALLBACK CountInTopWindow(HWND window, LPARAM param) {
+    std::pair<DWORD, ClassCount *> &search = *reinterpret_cast<std::pair<DWORD, ClassCount *> *>(param);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == search.first)
+        EnumChildWindows(window, CountClass, reinterpret_cast<LPARAM>(search.second));
+    return TRUE;
+}
+
+BOOL CALLBACK CollectText(HWND child, LPARAM param) {
+    char className[64] = "";
+    GetClassNameA(child, className, sizeof className);
+    if (lstrcmpiA(className, "Static") == 0) {
+        char text[1024] = "";
+        GetWindowTextA(child, text, sizeof text);
+        std::string &out = *reinterpret_cast<std::string *>(param);
+        out += text;
+    }
+    return TRUE;
+}
+
+}
+
+std::string ReadBytes(const std::string &path) {
+    std::string bytes;
+    FILE *file = fopen(path.c_str(), "rb");
+    if (!file)
+        return bytes;
+    char buffer[4096];
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, got);
+    fclose(file);
+    return bytes;
+}
+
+std::string TempPath(const std::string &name) {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    return std::string(temp) + name;
+}
+
+std::string WaitForChange(const std::string &path, const std::string &old, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    std::string bytes = ReadBytes(path);
+    while (bytes == old && GetTickCount() - start < milliseconds) {
+        Sleep(50);
+        bytes = ReadBytes(path);
+    }
+    return bytes;
+}
+
+SampleCopy::SampleCopy() {
+    folder = TempPath("wb_e2e_" + std::to_string(GetCurrentProcessId()) + "_" +
+                      std::to_string(GetTickCount()) + "\\");
+    CopyTree(SAMPLES_DIR "\\", folder);
+}
+
+SampleCopy::~SampleCopy() {
+    RemoveTree(folder);
+}
+
+std::string SampleCopy::Path(const std::string &file) const {
+    std::string path = folder + file;
+    for (char &ch : path) {
+        if (ch == '/')
+            ch = '\\';
+    }
+    return path;
+}
+
+std::string SampleCopy::Read(const std::string &file) const {
+    return ReadBytes(Path(file));
+}
+
+void SampleCopy::Write(const std::string &file, const std::string &bytes) const {
+    FILE *out = fopen(Path(file).c_str(), "wb");
+    if (out) {
+        fwrite(bytes.data(), 1, bytes.size(), out);
+        fclose(out);
+    }
+}
+
+WorkbenchProcess::~WorkbenchProcess() {
+    if (info.hProcess) {
+        if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(info.hProcess, 99);
+            WaitForSingleObject(info.hProcess, 5000);
+        }
+        CloseHandle(info.hProcess);
+        CloseHandle(info.hThread);
+    }
+}
+
+bool WorkbenchProcess::Start(const std::vector<std::string> &args) {
+    const std::string exe = ExeFolder() + "workbench.exe";
+    std::string command = Quote(exe);
+    for (const std::string &arg : args)
+        command += " " + Quote(arg);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    std::vector<char> buffer(command.begin(), command.end());
+    buffer.push_back('\0');
+    return CreateProcessA(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          ExeFolder().c_str(), &startup, &info) != 0;
+}
+
+int WorkbenchProcess::WaitForExit(DWORD milliseconds) {
+    if (WaitForSingleObject(info.hProcess, milliseconds) != WAIT_OBJECT_0) {
+        TerminateProcess(info.hProcess, 99);
+        WaitForSingleObject(info.hProcess, 5000);
+        return -1;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(info.hProcess, &code);
+    return static_cast<int>(code);
+}
+
+HWND WorkbenchProcess::MainWindow(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (!main && GetTickCount() - start < milliseconds) {
+        WindowSearch search = {info.dwProcessId, nullptr, nullptr};
+        EnumWindows(FindWindowOfProcess, reinterpret_cast<LPARAM>(&search));
+        main = search.found;
+        if (!main)
+            Sleep(50);
+    }
+    return main;
+}
+
+HWND WorkbenchProcess::WaitForFocus(const char *className, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+        GUITHREADINFO gui = {};
+        gui.cbSize = sizeof gui;
+        if (GetGUIThreadInfo(info.dwThreadId, &gui) && gui.hwndFocus) {
+            char name[64] = "";
+            GetClassNameA(gui.hwndFocus, name, sizeof name);
+            if (strcmp(name, className) == 0)
+                return gui.hwndFocus;
+        }
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+HWND WorkbenchProcess::WaitForMessageBox(std::string &text, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+        WindowSearch search = {info.dwProcessId, "#32770", nullptr};
+        EnumWindows(FindWindowOfProcess, reinterpret_cast<LPARAM>(&search));
+        if (search.found) {
+            text.clear();
+            EnumChildWindows(search.found, CollectText, reinterpret_cast<LPARAM>(&text));
+            return search.found;
+        }
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+void WorkbenchProcess::PostText(HWND window, const std::string &text) {
+    for (unsigned char ch : text) {
+        if (ch == '\r') {
+            PostKey(window, VK_RETURN);
+            continue;
+        }
+        PostMessageA(window, WM_CHAR, ch, 1);
+    }
+}
+
+void WorkbenchProcess::PostKey(HWND window, UINT virtualKey) {
+    const UINT scan = MapVirtualKeyA(virtualKey, 0);
+    PostMessageA(window, WM_KEYDOWN, virtualKey, 1 | (scan << 16));
+    if (virtualKey == VK_RETURN)
+        PostMessageA(window, WM_CHAR, '\r', 1 | (scan << 16));
+    else if (virtualKey == VK_BACK)
+        PostMessageA(window, WM_CHAR, '\b', 1 | (scan << 16));
+    PostMessageA(window, WM_KEYUP, virtualKey, 1 | (scan << 16) | 0xC0000000u);
+}
+
+void WorkbenchProcess::PostCommand(UINT id) {
+    PostMessageA(MainWindow(), WM_COMMAND, id, 0);
+}
+
+int WorkbenchProcess::CountWindows(const char *className, int expected, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        ClassCount count = {className, 0};
+        std::pair<DWORD, ClassCount *> search(info.dwProcessId, &count);
+        EnumWindows(CountInTopWindow, reinterpret_cast<LPARAM>(&search));
+        if (expected <= 0 || count.count == expected || GetTickCount() - start >= milliseconds)
+            return count.count;
+        Sleep(50);
+    }
+}

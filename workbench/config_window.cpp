@@ -1,0 +1,144 @@
+#include "config_window.h"
+
+#include "main_frame.h"
+#include "module_windows.h"
+#include "resource.h"
+#include "workbench_app.h"
+
+#include <commctrl.h>
+
+using workbench::ManifestEntry;
+using workbench::ModuleKind;
+
+namespace {
+
+const UINT idTree = 0xE900;
+
+struct Group {
+    const char* caption;
+    ModuleKind kinds[2];
+};
+
+const Group groups[] = {
+    {"Глобальный модуль", {ModuleKind::Global, ModuleKind::Global}},
+    {"Модули", {ModuleKind::Module, ModuleKind::Module}},
+    {"Формы и отчеты", {ModuleKind::Workbook, ModuleKind::Workbook}},
+    {"Описания и справка", {ModuleKind::Description, ModuleKind::UserHelp}},
+    {"Внешние файлы", {ModuleKind::External, ModuleKind::External}},
+};
+
+HTREEITEM AddItem(HWND hTree, HTREEITEM hParent, LPCSTR lpszText, LPARAM lParam) {
+    TVINSERTSTRUCTA insert = {};
+    insert.hParent = hParent;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
+    insert.item.pszText = const_cast<LPSTR>(lpszText);
+    insert.item.lParam = lParam;
+    return (HTREEITEM)::SendMessageA(hTree, TVM_INSERTITEMA, 0, (LPARAM)&insert);
+}
+
+}
+
+IMPLEMENT_DYNCREATE(CConfigWindow, CMDIChildWnd)
+
+BEGIN_MESSAGE_MAP(CConfigWindow, CMDIChildWnd)
+    ON_WM_SIZE()
+    ON_WM_SETFOCUS()
+    ON_WM_CLOSE()
+    ON_COMMAND(ID_CONFIG_OPEN, OnConfigOpen)
+END_MESSAGE_MAP()
+
+CConfigWindow::CConfigWindow() {
+}
+
+CConfigWindow* CConfigWindow::Open(CMainFrame* pMainFrame) {
+    CConfigWindow* pWindow = new CConfigWindow;
+    CString title;
+    title.Format("Конфигурация: %s", GetWorkbenchApp()->GetModuleWindows().GetManifest().title.c_str());
+    CRect rect(0, 0, 300, 520);
+    if (!pWindow->Create(NULL, title, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rect, pMainFrame))
+        return NULL;
+    pWindow->FillTree();
+    return pWindow;
+}
+
+BOOL CConfigWindow::OnCreateClient(LPCREATESTRUCT, CCreateContext*) {
+    if (!m_wndTree.CreateEx(WS_EX_CLIENTEDGE, WC_TREEVIEWA, "",
+                            WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+                            CRect(0, 0, 0, 0), this, idTree))
+        return FALSE;
+    m_wndTree.SendMessage(WM_SETFONT, (WPARAM)GetStockObject(DEFAULT_GUI_FONT), 0);
+    return TRUE;
+}
+
+void CConfigWindow::FillTree() {
+    const workbench::Manifest& manifest = GetWorkbenchApp()->GetModuleWindows().GetManifest();
+    HWND hTree = m_wndTree.GetSafeHwnd();
+    for (const Group& group : groups) {
+        HTREEITEM hGroup = NULL;
+        for (size_t i = 0; i < manifest.entries.size(); i++) {
+            const ManifestEntry& entry = manifest.entries[i];
+            if (entry.kind != group.kinds[0] && entry.kind != group.kinds[1])
+                continue;
+            if (!hGroup)
+                hGroup = AddItem(hTree, TVI_ROOT, group.caption, -1);
+            AddItem(hTree, hGroup, entry.name.c_str(), (LPARAM)i);
+        }
+        if (hGroup)
+            ::SendMessageA(hTree, TVM_EXPAND, TVE_EXPAND, (LPARAM)hGroup);
+    }
+}
+
+void CConfigWindow::OpenSelected() {
+    HWND hTree = m_wndTree.GetSafeHwnd();
+    TVITEMA item = {};
+    item.mask = TVIF_PARAM;
+    item.hItem = (HTREEITEM)::SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_CARET, 0);
+    if (!item.hItem || !::SendMessageA(hTree, TVM_GETITEMA, 0, (LPARAM)&item) || item.lParam < 0)
+        return;
+    GetWorkbenchApp()->GetModuleWindows().OpenEntry((int)item.lParam);
+}
+
+BOOL CConfigWindow::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    const NMHDR* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+    if (pHeader->idFrom == idTree) {
+        if (pHeader->code == NM_DBLCLK) {
+            OpenSelected();
+            *pResult = 1;
+            return TRUE;
+        }
+        if (pHeader->code == TVN_KEYDOWN && reinterpret_cast<const NMTVKEYDOWN*>(lParam)->wVKey == VK_RETURN) {
+            // After the key has been handled, so the tree does not take the new window's focus back.
+            PostMessage(WM_COMMAND, ID_CONFIG_OPEN);
+            *pResult = 1;
+            return TRUE;
+        }
+    }
+    return CMDIChildWnd::OnNotify(wParam, lParam, pResult);
+}
+
+void CConfigWindow::OnConfigOpen() {
+    OpenSelected();
+}
+
+void CConfigWindow::OnSize(UINT nType, int cx, int cy) {
+    CMDIChildWnd::OnSize(nType, cx, cy);
+    if (m_wndTree.GetSafeHwnd())
+        m_wndTree.MoveWindow(0, 0, cx, cy);
+}
+
+void CConfigWindow::OnSetFocus(CWnd*) {
+    if (m_wndTree.GetSafeHwnd())
+        m_wndTree.SetFocus();
+}
+
+// Closing the configuration window closes the workbench, as in the Configurator.
+void CConfigWindow::OnClose() {
+    GetMainFrame()->PostMessage(WM_CLOSE);
+}
+
+void CConfigWindow::PostNcDestroy() {
+    if (CMainFrame* pMain = GetMainFrame())
+        pMain->m_pConfigWindow = NULL;
+    CMDIChildWnd::PostNcDestroy();
+}

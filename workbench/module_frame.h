@@ -1,0 +1,58 @@
+// Module windows, made the Configurator's way: the frame's client is a splitter
+// created through CSplitterWnd::Create, whose CreateView is asked for the host's
+// module view class CBodyTextView. Window > Split gives a second pane on the same
+// document.
+#pragma once
+
+#include <afxext.h>
+
+#include <workbook.h>
+
+class CMainFrame;
+
+class CModuleFrame : public CMDIChildWnd {
+    DECLARE_DYNCREATE(CModuleFrame)
+public:
+    CModuleFrame();
+
+    virtual CSplitterWnd& GetSplitter() { return m_wndSplitter; }
+
+protected:
+    CSplitterWnd m_wndSplitter;
+
+    virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    BOOL CreateSplitter(CSplitterWnd& splitter, CWnd* pParent, CCreateContext* pContext);
+    CDocument* GetOwnerDocument();
+
+    afx_msg void OnClose();
+    afx_msg void OnWindowSplit();
+    afx_msg void OnUpdateWindowSplit(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+};
+
+// A workbook's window: tabs at the bottom for the form (a placeholder page) and the
+// module text, which sits in a CWorkBookSplitter.
+class CWorkBookFrame : public CModuleFrame {
+    DECLARE_DYNCREATE(CWorkBookFrame)
+public:
+    CWorkBookFrame();
+
+    virtual CSplitterWnd& GetSplitter() { return m_wndBookSplitter; }
+    void ShowPage(int nPage);   // 0 the form, 1 the module
+
+protected:
+    CWorkBookSplitter m_wndBookSplitter;
+    CWnd m_wndTabs;
+    CWnd m_wndForm;
+    CWorkBookDoc* m_pWorkBook;
+
+    virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    void LayoutPages();
+
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    DECLARE_MESSAGE_MAP()
+};
+
+// Creates and shows the window of a module document (a workbook's with its pages).
+CFrameWnd* OpenModuleFrame(CMainFrame* pMainFrame, CDocument* pDoc);

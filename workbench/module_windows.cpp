@@ -1,0 +1,249 @@
+#include "module_windows.h"
+
+#include "main_frame.h"
+#include "module_frame.h"
+#include "module_file.h"
+#include "workbench_app.h"
+
+#include <config_cont.h>
+#include <text_document.h>
+#include <text_editor.h>
+#include <workbook.h>
+
+using workbench::Manifest;
+using workbench::ManifestEntry;
+using workbench::ModuleKind;
+
+namespace {
+
+std::string UpperPath(LPCSTR lpszPath) {
+    CString path(lpszPath);
+    path.Replace('/', '\\');
+    path.MakeUpper();
+    return std::string((LPCSTR)path);
+}
+
+std::string FullPath(LPCSTR lpszPath) {
+    char buffer[MAX_PATH];
+    char* pFile = NULL;
+    if (GetFullPathNameA(lpszPath, MAX_PATH, buffer, &pFile) == 0)
+        return lpszPath;
+    return buffer;
+}
+
+BOOL LoadText(CTextDocument* pDoc, const std::string& path) {
+    std::string text, error;
+    if (!workbench::ReadModuleFile(path, text, error)) {
+        AfxMessageBox(error.c_str(), MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    pDoc->SetText(text.c_str());
+    pDoc->SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+}
+
+CTextDocument* TextDocumentOf(CDocument* pDoc) {
+    if (pDoc && pDoc->IsKindOf(RUNTIME_CLASS(CWorkBookDoc)))
+        return static_cast<CWorkBookDoc*>(pDoc)->GetTextDocument();
+    return DYNAMIC_DOWNCAST(CTextDocument, pDoc);
+}
+
+CModuleWindows::CModuleWindows() : m_pConfig(NULL) {
+}
+
+CModuleWindows::~CModuleWindows() {
+    // The documents live as long as the process; the container goes with the windows.
+}
+
+BOOL CModuleWindows::LoadConfiguration(LPCSTR lpszFolder) {
+    std::string error;
+    Manifest manifest;
+    if (!workbench::LoadManifest(FullPath(lpszFolder), manifest, error)) {
+        AfxMessageBox(error.c_str(), MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    m_manifest = manifest;
+    m_pConfig = new CConfigCont;
+    m_pConfig->SetFolder(m_manifest.folder.c_str());
+    m_pConfig->SetTitle(m_manifest.title.c_str());
+    return TRUE;
+}
+
+CDocument* CModuleWindows::CreateDocument(const ManifestEntry& entry, BOOL bInConfig) {
+    CDocument* pDoc = NULL;
+    CTextDocument* pText = NULL;
+    switch (entry.kind) {
+    case ModuleKind::Workbook: {
+        CWorkBookDoc* pBook = new CWorkBookDoc;
+        CWBModuleDoc* pModule = new CWBModuleDoc;
+        pModule->m_pWorkBook = pBook;
+        pBook->SetTextDocument(pModule);
+        pBook->SetModulePageActive(TRUE);
+        pBook->SetPathName(entry.path.c_str(), FALSE);
+        pBook->SetTitle(entry.name.c_str());
+        pDoc = pBook;
+        pText = pModule;
+        break;
+    }
+    case ModuleKind::Description:
+        pDoc = pText = new CMDDescriptionDoc;
+        break;
+    default:
+        pDoc = pText = new CBodyTextDoc;
+        break;
+    }
+    pText->SetPathName(entry.path.c_str(), FALSE);
+    pText->SetTitle(entry.name.c_str());
+    if (!LoadText(pText, entry.path)) {
+        delete pDoc;
+        return NULL;
+    }
+    if (bInConfig)
+        m_pConfig->AddDocument(pDoc, entry.id, workbench::KindName(entry.kind), entry.name.c_str(), entry.file.c_str());
+    return pDoc;
+}
+
+BOOL CModuleWindows::ShowDocument(CDocument* pDoc) {
+    CTextDocument* pText = TextDocumentOf(pDoc);
+    POSITION pos = pText->GetFirstViewPosition();
+    if (CView* pView = pos ? pText->GetNextView(pos) : NULL) {
+        CFrameWnd* pFrame = pView->GetParentFrame();
+        GetMainFrame()->MDIActivate(pFrame);
+        pView->SetFocus();
+        return TRUE;
+    }
+    return OpenModuleFrame(GetMainFrame(), pDoc) != NULL;
+}
+
+BOOL CModuleWindows::OpenEntry(int nEntry) {
+    if (nEntry < 0 || nEntry >= (int)m_manifest.entries.size())
+        return FALSE;
+    const ManifestEntry& entry = m_manifest.entries[nEntry];
+    if (entry.kind == ModuleKind::External)
+        return OpenFile(entry.path.c_str());
+    CDocument*& pDoc = m_mapEntryDocs[nEntry];
+    // A workbook outside the configuration (an external report) closes with its
+    // window and is made again on the next opening.
+    if (!pDoc)
+        pDoc = CreateDocument(entry, entry.kind != ModuleKind::Workbook || entry.id > 0);
+    if (!pDoc) {
+        m_mapEntryDocs.erase(nEntry);
+        return FALSE;
+    }
+    return ShowDocument(pDoc);
+}
+
+BOOL CModuleWindows::OpenFile(LPCSTR lpszPath) {
+    const std::string path = FullPath(lpszPath);
+    const std::string key = UpperPath(path.c_str());
+    CDocument*& pDoc = m_mapFileDocs[key];
+    if (!pDoc) {
+        ManifestEntry entry;
+        entry.kind = ModuleKind::External;
+        entry.path = path;
+        const size_t slash = path.find_last_of('\\');
+        entry.name = slash == std::string::npos ? path : path.substr(slash + 1);
+        pDoc = CreateDocument(entry, FALSE);
+        if (pDoc)
+            pDoc->SetTitle(entry.name.c_str());
+    }
+    if (!pDoc) {
+        m_mapFileDocs.erase(key);
+        return FALSE;
+    }
+    return ShowDocument(pDoc);
+}
+
+BOOL CModuleWindows::Open(LPCSTR lpszWhat) {
+    if (const ManifestEntry* pEntry = m_manifest.Find(lpszWhat))
+        return OpenEntry((int)(pEntry - &m_manifest.entries[0]));
+    return OpenFile(lpszWhat);
+}
+
+BOOL CModuleWindows::IsConfigDocument(CDocument* pDoc) const {
+    CString kind;
+    return m_pConfig && (CConfigCont::DocumentToID(pDoc, kind) > 0 || CConfigCont::DocumentToPath(pDoc, kind));
+}
+
+BOOL CModuleWindows::AskToSave(CDocument* pDoc) {
+    CTextDocument* pText = TextDocumentOf(pDoc);
+    if (!pText || !pText->IsModified())
+        return TRUE;
+    CString prompt;
+    prompt.Format("Файл \"%s\" изменен. Сохранить изменения?", (LPCSTR)pText->GetPathName());
+    switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        return pText->SaveCommand() == 1;
+    case IDNO:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CModuleWindows::ForgetDocument(CDocument* pDoc) {
+    for (auto it = m_mapEntryDocs.begin(); it != m_mapEntryDocs.end(); ++it) {
+        if (it->second == pDoc) {
+            m_mapEntryDocs.erase(it);
+            return;
+        }
+    }
+    for (auto it = m_mapFileDocs.begin(); it != m_mapFileDocs.end(); ++it) {
+        if (it->second == pDoc) {
+            m_mapFileDocs.erase(it);
+            return;
+        }
+    }
+}
+
+BOOL CModuleWindows::CloseFrame(CFrameWnd* pFrame, CDocument* pDoc) {
+    if (!pDoc || IsConfigDocument(pDoc)) {
+        pFrame->DestroyWindow();
+        return TRUE;
+    }
+    if (!AskToSave(pDoc))
+        return FALSE;
+    ForgetDocument(pDoc);
+    pDoc->OnCloseDocument();
+    return TRUE;
+}
+
+BOOL CModuleWindows::SaveConfiguration() {
+    if (!m_pConfig) {
+        AfxMessageBox("Конфигурация не открыта.", MB_ICONINFORMATION);
+        return FALSE;
+    }
+    return m_pConfig->DoFileSave() == 1;
+}
+
+BOOL CModuleWindows::CanExit() {
+    BOOL bConfigModified = FALSE;
+    for (auto& item : m_mapEntryDocs) {
+        CTextDocument* pText = TextDocumentOf(item.second);
+        if (IsConfigDocument(item.second) && pText && pText->IsModified())
+            bConfigModified = TRUE;
+    }
+    if (bConfigModified) {
+        switch (AfxMessageBox("Конфигурация изменена. Сохранить изменения?", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+        case IDYES:
+            if (m_pConfig->DoFileSave() != 1)
+                return FALSE;
+            break;
+        case IDNO:
+            break;
+        default:
+            return FALSE;
+        }
+    }
+    for (auto& item : m_mapEntryDocs) {
+        if (!IsConfigDocument(item.second) && !AskToSave(item.second))
+            return FALSE;
+    }
+    for (auto& item : m_mapFileDocs) {
+        if (!AskToSave(item.second))
+            return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,58 @@
+// The documents of the open configuration and of external files, and their module
+// windows. As in the Configurator, a module of the configuration stays open when its
+// window closes: its changes wait in the document until the configuration is saved.
+#pragma once
+
+#include <afxwin.h>
+
+#include "manifest.h"
+
+#include <map>
+#include <string>
+
+class CConfigCont;
+class CMainFrame;
+class CTextDocument;
+
+class CModuleWindows {
+public:
+    CModuleWindows();
+    ~CModuleWindows();
+
+    // Reads the manifest and gives the configuration container its folder. A fault
+    // is shown in a message box.
+    BOOL LoadConfiguration(LPCSTR lpszFolder);
+    BOOL HasConfiguration() const { return m_pConfig != NULL; }
+    const workbench::Manifest& GetManifest() const { return m_manifest; }
+
+    // Opens the module window of manifest entry nEntry (or brings it to the front).
+    BOOL OpenEntry(int nEntry);
+    // Opens an external file by its path.
+    BOOL OpenFile(LPCSTR lpszPath);
+    // What the command line names: a module's full name, a manifest file, or a path.
+    BOOL Open(LPCSTR lpszWhat);
+
+    // Asks about unsaved changes before the workbench closes; FALSE: stay open.
+    BOOL CanExit();
+    // The user closes a module window: asks about the changes of a document that
+    // closes with it (an external file or workbook) and closes it; TRUE when the
+    // window may go.
+    BOOL CloseFrame(CFrameWnd* pFrame, CDocument* pDoc);
+    // Saves the configuration (the main frame's Save with no module window).
+    BOOL SaveConfiguration();
+
+private:
+    CConfigCont* m_pConfig;
+    workbench::Manifest m_manifest;
+    std::map<int, CDocument*> m_mapEntryDocs;          // entry index -> its document
+    std::map<std::string, CDocument*> m_mapFileDocs;   // external path (upper case) -> document
+
+    CDocument* CreateDocument(const workbench::ManifestEntry& entry, BOOL bInConfig);
+    BOOL ShowDocument(CDocument* pDoc);
+    BOOL IsConfigDocument(CDocument* pDoc) const;
+    BOOL AskToSave(CDocument* pDoc);
+    void ForgetDocument(CDocument* pDoc);
+};
+
+// The text document that a module window shows for pDoc (a workbook's module text).
+CTextDocument* TextDocumentOf(CDocument* pDoc);
