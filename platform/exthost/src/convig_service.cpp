@@ -1,0 +1,143 @@
+#include "service_data.h"
+
+
+
+namespace {
+
+CString WithSeparator(LPCSTR lpszDirectory) {
+    CString strDirectory = lpszDirectory ? lpszDirectory : "";
+    if (!strDirectory.IsEmpty()) {
+        char chLast = strDirectory[strDirectory.GetLength() - 1];
+        if (chLast != '\\' && chLast != '/')
+            strDirectory += '\\';
+    }
+    return strDirectory;
+}
+
+CConvigService::Plugin EmptyPlugin(HMODULE hModule) {
+    CConvigService::Plugin plugin;
+    plugin.hModule = hModule;
+    plugin.pfnAttach = NULL;
+    plugin.pfnKind2 = NULL;
+    plugin.hToolbarInstance = NULL;
+    plugin.nToolbarID = 0;
+    plugin.nItems = 0;
+    plugin.hWndToolbar = NULL;
+    return plugin;
+}
+
+}  // namespace
+
+CConvigService::CConvigService() : m_pData(new CConvigServiceData) {
+}
+
+CConvigService::~CConvigService() {
+    delete m_pData;
+}
+
+CString CConvigService::GetHostName() {
+    return "Configurator extension host";
+}
+
+CString CConvigService::GetBaseDirectory() {
+    return m_pData->strBaseDirectory;
+}
+
+CString CConvigService::GetPluginDirectory() {
+    return m_pData->strPluginDirectory;
+}
+
+CFrameWnd* CConvigService::GetMainFrame() {
+    return m_pData->pMainFrame;
+}
+
+void CConvigService::SetCallback(int nKind, void* pfnCallback) {
+    if (nKind != 1 && nKind != 2)
+        return;
+    if (m_pData->nLoading < 0) {
+        m_pData->plugins.push_back(EmptyPlugin(NULL));
+        m_pData->nLoading = static_cast<int>(m_pData->plugins.size()) - 1;
+        Plugin& plugin = m_pData->plugins.back();
+        (nKind == 1 ? plugin.pfnAttach : plugin.pfnKind2) = pfnCallback;
+        m_pData->nLoading = -1;
+        return;
+    }
+    Plugin& plugin = m_pData->plugins[m_pData->nLoading];
+    (nKind == 1 ? plugin.pfnAttach : plugin.pfnKind2) = pfnCallback;
+}
+
+int CConvigService::GetPluginCount() {
+    return static_cast<int>(m_pData->plugins.size());
+}
+
+int CConvigService::RegisterPlugin(HINSTANCE hInstance, UINT nIDResource, LPCSTR lpszName, int nItems) {
+    HRSRC hResource = ::FindResourceA(hInstance, MAKEINTRESOURCE(nIDResource), MAKEINTRESOURCE(241));
+    if (!hResource || !::LoadResource(hInstance, hResource))
+        return 0;
+    Plugin* pPlugin = NULL;
+    if (m_pData->nLoading >= 0) {
+        pPlugin = &m_pData->plugins[m_pData->nLoading];
+    } else {
+        m_pData->plugins.push_back(EmptyPlugin(NULL));
+        pPlugin = &m_pData->plugins.back();
+    }
+    pPlugin->hToolbarInstance = hInstance;
+    pPlugin->nToolbarID = nIDResource;
+    pPlugin->strName = lpszName ? lpszName : "";
+    pPlugin->nItems = nItems;
+    if (m_pData->pMainFrame)
+        ShowToolbar(*pPlugin);
+    return 1;
+}
+
+void CConvigService::SetBaseDirectory(LPCSTR lpszDirectory) {
+    m_pData->strBaseDirectory = WithSeparator(lpszDirectory);
+}
+
+void CConvigService::SetPluginDirectory(LPCSTR lpszDirectory) {
+    m_pData->strPluginDirectory = WithSeparator(lpszDirectory);
+}
+
+void CConvigService::SetMainFrame(CFrameWnd* pMainFrame, HWND hWndToolbarParent) {
+    m_pData->pMainFrame = pMainFrame;
+    m_pData->hWndToolbarParent = hWndToolbarParent;
+    if (!pMainFrame)
+        return;
+    for (Plugin& plugin : m_pData->plugins)
+        if (plugin.hToolbarInstance && !plugin.hWndToolbar)
+            ShowToolbar(plugin);
+}
+
+int CConvigService::GetPluginRecordCount() const {
+    return static_cast<int>(m_pData->plugins.size());
+}
+
+const CConvigService::Plugin* CConvigService::GetPluginRecord(int nIndex) const {
+    if (nIndex < 0 || nIndex >= static_cast<int>(m_pData->plugins.size()))
+        return NULL;
+    return &m_pData->plugins[nIndex];
+}
+
+void CConvigService::BeginPlugin(HMODULE hModule) {
+    m_pData->plugins.push_back(EmptyPlugin(hModule));
+    m_pData->nLoading = static_cast<int>(m_pData->plugins.size()) - 1;
+}
+
+void CConvigService::EndPlugin() {
+    m_pData->nLoading = -1;
+}
+
+int CConvigService::AttachPlugins(CFrameWnd* pMainFrame) {
+    if (pMainFrame && m_pData->pMainFrame != pMainFrame)
+        SetMainFrame(pMainFrame, m_pData->hWndToolbarParent);
+    int nCalled = 0;
+    for (size_t i = 0; i < m_pData->plugins.size(); i++) {
+        void* pfnAttach = m_pData->plugins[i].pfnAttach;
+        if (!pfnAttach)
+            continue;
+        typedef int(__cdecl * PFN_ATTACH)(CFrameWnd*);
+        reinterpret_cast<PFN_ATTACH>(pfnAttach)(pMainFrame);
+        nCalled++;
+    }
+    return nCalled;
+}
