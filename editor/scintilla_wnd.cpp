@@ -1,0 +1,185 @@
+// Creation of the component window and the named operations over its messages.
+#include "editor/scintilla_wnd.h"
+
+#include "plugin/plugin.h"
+#include "settings/settings.h"
+
+namespace {
+
+const char szNoDirectChannel[] =
+    "SendSciMessage: pDirectFunction or pDirectPointer is NULL while sending msg ";
+
+}  // namespace
+
+CScintillaWnd::CScintillaWnd() : m_pView(NULL), pDirectFunction(NULL), pDirectPointer(NULL) {
+}
+
+CScintillaWnd::~CScintillaWnd() {
+}
+
+BOOL CScintillaWnd::Create(LPCTSTR lpszWindowName, DWORD dwStyle, const RECT &rect,
+                           CWnd *pParentWnd, UINT nID) {
+    // Created by the class library so that it subclasses the window: input reaches
+    // this object's message map before the component's own window procedure.
+    if (!CWnd::CreateEx(WS_EX_CLIENTEDGE, "Scintilla", lpszWindowName, dwStyle, rect,
+                        pParentWnd, nID, NULL)) {
+        AfxMessageBox("Fail to create CScintillaWnd", MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    pDirectFunction = reinterpret_cast<SciFnDirect>(SendMessage(SCI_GETDIRECTFUNCTION, 0, 0));
+    pDirectPointer = reinterpret_cast<void *>(SendMessage(SCI_GETDIRECTPOINTER, 0, 0));
+    return TRUE;
+}
+
+LRESULT CScintillaWnd::SendSciMessage(UINT nMsg, WPARAM wParam, LPARAM lParam) {
+    if (pDirectFunction && pDirectPointer)
+        return pDirectFunction(reinterpret_cast<sptr_t>(pDirectPointer), nMsg, wParam, lParam);
+    CString strText;
+    strText.Format("%s%u", szNoDirectChannel, nMsg);
+    AfxMessageBox(strText, MB_OK);
+    return 0;
+}
+
+int CScintillaWnd::PositionAt(int nCol, int nLine) {
+    return static_cast<int>(SendSciMessage(SCI_POSITIONFROMLINE, nLine, 0)) + nCol;
+}
+
+void CScintillaWnd::SetText(LPCSTR pszText) {
+    if (pszText)
+        SendSciMessage(SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(pszText));
+}
+
+int CScintillaWnd::MarginWidthForLineNumbers() {
+    const int nDigit = static_cast<int>(
+        SendSciMessage(SCI_TEXTWIDTH, STYLE_LINENUMBER, reinterpret_cast<LPARAM>("9")));
+    return 5 * nDigit + 5;
+}
+
+void CScintillaWnd::ShowLineNumbers(BOOL bShow) {
+    const int nWidth = bShow ? MarginWidthForLineNumbers() : 20;
+    SendSciMessage(SCI_SETMARGINWIDTHN, 0, nWidth);
+}
+
+int CScintillaWnd::GetCurrentPos() {
+    return static_cast<int>(SendSciMessage(SCI_GETCURRENTPOS, 0, 0));
+}
+
+int CScintillaWnd::GetCurrentLine() {
+    const int nPos = GetCurrentPos();
+    return static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nPos, 0));
+}
+
+void CScintillaWnd::Colourise(int nEnd) {
+    SendSciMessage(SCI_COLOURISE, 0, nEnd);
+}
+
+void CScintillaWnd::SetLexer(int nLexer) {
+    SendSciMessage(SCI_SETLEXER, nLexer, 0);
+}
+
+void CScintillaWnd::SetBookmarkMarker(int nLine, BOOL bSet) {
+    SendSciMessage(bSet ? SCI_MARKERADD : SCI_MARKERDELETE, nLine, 0);
+}
+
+void CScintillaWnd::SetSelection(int nCol1, int nLine1, int nCol2, int nLine2, BOOL bScroll,
+                                 BOOL bCaretAtSecond) {
+    const int nPos1 = PositionAt(nCol1, nLine1);
+    const int nPos2 = PositionAt(nCol2, nLine2);
+    if (bCaretAtSecond) {
+        SendSciMessage(SCI_SETCURRENTPOS, nPos2, 0);
+        SendSciMessage(SCI_SETANCHOR, nPos1, 0);
+    } else {
+        SendSciMessage(SCI_SETCURRENTPOS, nPos1, 0);
+        SendSciMessage(SCI_SETANCHOR, nPos2, 0);
+    }
+    if (bScroll)
+        SendSciMessage(SCI_SCROLLCARET, 0, 0);
+}
+
+void CScintillaWnd::ReplaceRange(int nCol1, int nLine1, int nCol2, int nLine2, LPCSTR pszText) {
+    const int nPos1 = PositionAt(nCol1, nLine1);
+    const int nPos2 = PositionAt(nCol2, nLine2);
+    const LPARAM lText = reinterpret_cast<LPARAM>(pszText);
+    if (SendSciMessage(SCI_GETFOCUS, 0, 0)) {
+        // The user is typing here: replacing the selection leaves the caret after the text.
+        SendSciMessage(SCI_SETSELECTIONSTART, nPos1, 0);
+        SendSciMessage(SCI_SETSELECTIONEND, nPos2, 0);
+        SendSciMessage(SCI_REPLACESEL, 0, lText);
+    } else {
+        // The change comes from elsewhere: the target leaves the selection where it is.
+        SendSciMessage(SCI_SETTARGETSTART, nPos1, 0);
+        SendSciMessage(SCI_SETTARGETEND, nPos2, 0);
+        SendSciMessage(SCI_REPLACETARGET, static_cast<WPARAM>(-1), lText);
+    }
+}
+
+void CScintillaWnd::UpdatePairHighlight() {
+    // Style numbers of the built-in language: 6 operator, 4 string, 3 keyword.
+    const int nPos = GetCurrentPos();
+    const int nStyle = static_cast<int>(SendSciMessage(SCI_GETSTYLEAT, nPos - 1, 0));
+    if (nStyle == 6 || nStyle == 4) {
+        const int nMatch = static_cast<int>(SendSciMessage(SCI_BRACEMATCH, nPos - 1, 0));
+        if (nMatch >= 0)
+            SendSciMessage(SCI_BRACEHIGHLIGHT, nPos - 1, nMatch);
+        else
+            SendSciMessage(SCI_BRACEHIGHLIGHT, static_cast<WPARAM>(-1), -1);
+    } else {
+        SendSciMessage(SCI_BRACEHIGHLIGHT, static_cast<WPARAM>(-1), -1);
+    }
+    if (nStyle == 3) {
+        if (SendSciMessage(SCI_HIGHLIGHTPAIREDWORD, 0, nPos) == -1)
+            SendSciMessage(SCI_HIGHLIGHTPAIREDWORD, 0, -1);
+    } else {
+        SendSciMessage(SCI_HIGHLIGHTPAIREDWORD, 0, -1);
+    }
+}
+
+void CScintillaWnd::CollapseAll() {
+    SendSciMessage(SCI_FOLDKINDS, static_cast<WPARAM>(-1), 0);
+    SendSciMessage(SCI_SCROLLCARET, 0, 0);
+}
+
+void CScintillaWnd::ExpandAll() {
+    SendSciMessage(SCI_EXPANDALL, 0, 0);
+    SendSciMessage(SCI_SCROLLCARET, 0, 0);
+}
+
+void CScintillaWnd::FoldOnOpen() {
+    const CSettingsDlg &s = *g_pSettings;
+    WPARAM nKinds = 0;
+    if (s.FoldCustomBlocksOnOpen)
+        nKinds |= 1;
+    if (s.FoldCommentsOnOpen)
+        nKinds |= 2;
+    if (s.FoldMethodsOnOpen)
+        nKinds |= 4;
+    if (s.FoldConditionsOnOpen)
+        nKinds |= 8;
+    if (s.FoldLoopsOnOpen)
+        nKinds |= 16;
+    if (s.FoldSubConditionsOnOpen)
+        nKinds |= 32;
+    SendSciMessage(SCI_FOLDKINDS, nKinds, static_cast<LPARAM>(s.FoldCountLimit));
+}
+
+void CScintillaWnd::ExpandBlockAt(int nPos, BOOL bEnclosing) {
+    const int nLine = static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nPos, 0));
+    const int nLevel = static_cast<int>(SendSciMessage(SCI_GETFOLDLEVEL, nLine, 0));
+    int nHeader = nLine;
+    if (!(nLevel & SC_FOLDLEVELHEADERFLAG)) {
+        if (!bEnclosing)
+            return;
+        nHeader = static_cast<int>(SendSciMessage(SCI_GETFOLDPARENT, nLine, 0));
+    }
+    if (nHeader != -1 && SendSciMessage(SCI_GETFOLDEXPANDED, nHeader, 0) == 0)
+        SendSciMessage(SCI_TOGGLEFOLD, nHeader, 0);
+    if (bEnclosing) {
+        const int nPosLine = static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nPos, 0));
+        SendSciMessage(SCI_ENSUREVISIBLE, nPosLine, 0);
+    }
+}
+
+void CScintillaWnd::ToggleBlockAt(int nPos, BOOL bWithInner) {
+    const int nLine = static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nPos, 0));
+    SendSciMessage(bWithInner ? SCI_TOGGLEFOLDDEEP : SCI_TOGGLEFOLD, nLine, 0);
+}

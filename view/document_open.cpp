@@ -1,0 +1,173 @@
+// Opening a document in the editor view: the component is created over the host's
+// editor, gets the text and the settings, and the language that the module's name
+// calls for.
+#include "view/editor_view.h"
+
+#include "plugin/plugin.h"
+#include "settings/settings.h"
+#include "view/keyword_lists.h"
+
+namespace {
+
+const UINT nEditorCtrlID = 10017;
+const UINT nPluginMenuID = 105;
+const int nLexerVBScript = 28;
+const int nLexerCpp = 3;
+
+// The part of a module key after its last dot; a leading dot names no extension.
+CString ExtensionOf(const CString &strKey) {
+    const int nDot = strKey.ReverseFind('.');
+    if (nDot <= 0)
+        return CString();
+    return strKey.Mid(nDot + 1);
+}
+
+LPARAM Text(LPCSTR psz) {
+    return reinterpret_cast<LPARAM>(psz);
+}
+
+}  // namespace
+
+void CVexiloView::OnInitialUpdate() {
+    if (!m_wndEditor.Create("Scintilla", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this,
+                            nEditorCtrlID))
+        AfxMessageBox("CVexiloView_OnInitialUpdate: Fail to create CScintillaWnd",
+                      MB_ICONEXCLAMATION);
+    // Read through the window only once; from here on the view calls the component
+    // directly.
+    if (m_wndEditor.GetSafeHwnd()) {
+        pDirectFunction =
+            reinterpret_cast<SciFnDirect>(m_wndEditor.SendMessage(SCI_GETDIRECTFUNCTION, 0, 0));
+        pDirectPointer =
+            reinterpret_cast<void *>(m_wndEditor.SendMessage(SCI_GETDIRECTPOINTER, 0, 0));
+    }
+
+    CRect rcView;
+    GetWindowRect(&rcView);
+    CTextEditor::OnSize(0, rcView.Width(), rcView.Height());
+    if (m_wndEditor.GetSafeHwnd())
+        m_wndEditor.MoveWindow(-2, -2, rcView.Width() + 4, rcView.Height() + 4, TRUE);
+
+    CBodyTextView::OnInitialUpdate();
+
+    CTextDocument *pDoc = GetDocument();
+    m_bModuleDoc = pDoc && strcmp(pDoc->GetRuntimeClass()->m_lpszClassName, "CWBModuleDoc") == 0;
+    const BOOL bHasConfigID = GetDocumentID(pDoc) != -1;
+
+    if (g_pSettings->EmbedMenu)
+        EmbedMenu();
+    if (pDoc && g_pSettings->ReadOnlyMode)
+        pDoc->SetReadOnly(TRUE);
+
+    LoadText();
+    m_wndEditor.ApplySettings();
+    m_bTextLoaded = 1;
+
+    m_strModuleKey = GetModuleKey(pDoc);
+    ChooseLanguage(pDoc);
+    m_wndEditor.Colourise(-1);
+    m_bColourised = 1;
+
+    RestoreModuleState();
+    ApplyReadOnlyAppearance();
+    if (bHasConfigID)
+        g_listViews.AddTail(this);
+}
+
+void CVexiloView::LoadText() {
+    CTextDocument *pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    const CString strText = pDoc->GetText();
+    // The component's insertion notification must not travel back into the host.
+    m_bTextToHost = 0;
+    SendSciMessage(SCI_SETTEXT, 0, Text(strText));
+    m_bTextToHost = 1;
+}
+
+void CVexiloView::ChooseLanguage(CTextDocument *pDoc) {
+    const CString strExt = ExtensionOf(m_strModuleKey);
+    if (strExt.CompareNoCase("vbs") == 0) {
+        SendSciMessage(SCI_SETKEYWORDS, 0, Text(g_szVBScriptKeyWords));
+        m_wndEditor.SetLexer(nLexerVBScript);
+        m_wndEditor.ApplyVBScriptStyles();
+        return;
+    }
+    if (strExt.CompareNoCase("js") == 0) {
+        SendSciMessage(SCI_SETKEYWORDS, 0, Text(g_szJavaScriptKeyWords));
+        m_wndEditor.SetLexer(nLexerCpp);
+        m_wndEditor.ApplyJavaScriptStyles();
+        return;
+    }
+
+    CString strKind;
+    long nID = -1;
+    if (pDoc)
+        nID = CConfigCont::DocumentToID(pDoc, strKind);
+    const BOOL bDescription =
+        nID == -1 && pDoc &&
+        strcmp(pDoc->GetRuntimeClass()->m_lpszClassName, "CMDDescriptionDoc") == 0;
+    // Help texts and descriptions are prose; colouring them as code only distracts.
+    if ((strKind == "UserHelp" || bDescription) && g_pSettings->SkipDescriptions)
+        return;
+
+    const CSettingsDlg &s = *g_pSettings;
+    SendSciMessage(SCI_SETKEYWORDS, 0, Text(g_szBuiltinKeyWords));
+    SendSciMessage(SCI_SETKEYWORDS, 1, Text(s.CustomKeyWords));
+    SendSciMessage(SCI_SETKEYWORDS, 2, Text(s.OpenFoldKeyWords));
+    SendSciMessage(SCI_SETKEYWORDS, 3, Text(s.CloseFoldKeyWords));
+    m_wndEditor.SetLexer(SCLEX_1C);
+    m_wndEditor.ApplyBuiltinStyles();
+}
+
+void CVexiloView::EmbedMenu() {
+    HMENU hTarget = NULL;
+    CDocument *pDoc = GetDocument();
+    if (pDoc)
+        hTarget = pDoc->GetDefaultMenu();
+    if (!hTarget) {
+        CMDIChildWnd *pFrame = DYNAMIC_DOWNCAST(CMDIChildWnd, GetParentFrame());
+        if (pFrame)
+            hTarget = pFrame->m_hMenuShared;
+    }
+    // The host's "Текст" menu is the second popup of the document's menu.
+    HMENU hText = hTarget ? ::GetSubMenu(hTarget, 1) : NULL;
+    if (!hText)
+        return;
+
+    ::AppendMenu(hText, MF_SEPARATOR, 0, NULL);
+    HMENU hLoaded = ::LoadMenu(g_hInstance, MAKEINTRESOURCE(nPluginMenuID));
+    if (!hLoaded)
+        return;
+    HMENU hPopup = ::GetSubMenu(hLoaded, 0);
+    const int nCount = hPopup ? ::GetMenuItemCount(hPopup) : 0;
+    for (int i = 0; i < nCount; ++i) {
+        const UINT nID = ::GetMenuItemID(hPopup, i);
+        if (nID == 0) {
+            ::AppendMenu(hText, MF_SEPARATOR, 0, NULL);
+            continue;
+        }
+        char szItem[256] = "";
+        ::GetMenuString(hPopup, nID, szItem, sizeof(szItem), MF_BYCOMMAND);
+        ::AppendMenu(hText, MF_STRING, nID, szItem);
+    }
+    ::DestroyMenu(hLoaded);
+}
+
+void CVexiloView::ApplyReadOnlyAppearance() {
+    CTextDocument *pDoc = GetDocument();
+    const BOOL bReadOnly = pDoc ? pDoc->IsReadOnly() : FALSE;
+    SendSciMessage(SCI_SETREADONLY, bReadOnly ? 1 : 0, 0);
+
+    const CSettingsDlg &s = *g_pSettings;
+    const StyleEntry &entry = bReadOnly ? s.LineNumbersRO : s.LineNumbers;
+    SendSciMessage(SCI_STYLESETFONT, STYLE_LINENUMBER, Text(entry.m_strFont));
+    SendSciMessage(SCI_STYLESETSIZE, STYLE_LINENUMBER, entry.m_nSize);
+    SendSciMessage(SCI_STYLESETBACK, STYLE_LINENUMBER, entry.m_crBack);
+    // With the numbers switched off they are drawn in the margin's own colour.
+    SendSciMessage(SCI_STYLESETFORE, STYLE_LINENUMBER,
+                   s.ShowLineNumbersMargin ? entry.m_crFore : entry.m_crBack);
+    // The two entries may differ in font and size: the margin follows the one in use.
+    if (s.ShowLineNumbersMargin)
+        m_wndEditor.ShowLineNumbers(TRUE);
+}
