@@ -9,8 +9,7 @@
 #include "LexerModule.h"
 #include "Scintilla.h"
 #include "SciLexer.h"
-
-extern Lexilla::LexerModule lmVB;
+#include "component_ext.h"
 
 namespace {
 
@@ -57,8 +56,8 @@ TEST_F(ComponentWindow, KeepsWindows1251TextByteForByte) {
 }
 
 TEST_F(ComponentWindow, ColoursVBScriptKeywordsWithLexilla) {
-    Scintilla::ILexer5 *lexer = lmVB.Create();
-    Call(SCI_SETILEXER, 0, reinterpret_cast<sptr_t>(lexer));
+    // The component still takes the lexer by number: 28 is Lexilla's VBScript lexer.
+    Call(SCI_SETLEXER, SCLEX_VBSCRIPT);
     Call(SCI_SETKEYWORDS, 0, reinterpret_cast<sptr_t>("dim if then end"));
     const char *text = "Dim x\r\nIf x Then x = 1\r\n";
     Call(SCI_SETTEXT, 0, reinterpret_cast<sptr_t>(text));
