@@ -84,7 +84,9 @@ sptr_t ComponentWindow::ExpandAll() {
 sptr_t ComponentWindow::ToggleFoldDeep(Sci_Position line) {
     if (line < 0 || line >= Sci(SCI_GETLINECOUNT))
         return 0;
-    EnsureStyledAll();
+    // Scintilla styles the rest of the block itself as it looks for the block's end.
+    if (document)
+        document->EnsureStyledTo(document->LineEnd(line));
     if (!IsHeader(static_cast<int>(Sci(SCI_GETFOLDLEVEL, line)))) {
         line = Sci(SCI_GETFOLDPARENT, line);
         if (line < 0)

@@ -2,6 +2,7 @@
 // STYLE_PAIREDWORD.
 #include "component_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "block_words.h"
@@ -13,6 +14,7 @@ namespace component {
 namespace {
 
 constexpr int indicatorPaired = 20;
+constexpr Sci_Position styleAhead = 4096;
 
 struct Word {
     Sci_Position start = -1;
@@ -27,6 +29,9 @@ public:
 
     unsigned char At(Sci_Position pos) const { return static_cast<unsigned char>(doc.CharAt(pos)); }
     bool IsKeywordStyle(Sci_Position pos) const {
+        // Style only as far as the walk goes: the partner is usually near, the text long.
+        if (pos >= doc.GetEndStyled())
+            doc.EnsureStyledTo(std::min(doc.Length(), pos + styleAhead));
         const int style = static_cast<unsigned char>(doc.StyleAt(pos));
         return style == SCE_1C_KEYWORD || style == STYLE_PAIREDWORD;
     }
@@ -203,8 +208,6 @@ sptr_t ComponentWindow::HighlightPairedWord(Sci_Position position) {
         ApplyPairedWords({});
         return -1;
     }
-    // The partner may lie far below what has been styled so far.
-    EnsureStyledAll();
     const KeywordScanner scan(*document);
     const Word word = scan.WordAround(position);
     if (word.start < 0 || word.role == BlockWord::none || !scan.IsKeywordStyle(word.start)) {

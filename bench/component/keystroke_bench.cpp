@@ -79,8 +79,22 @@ void Measure(HWND frame, int lines) {
         UpdateWindow(editor);
     }
     const double each = (Now() - start) / keystrokes;
-    std::printf("%6d lines: full colourise %8.2f ms, one keystroke %6.3f ms\n",
-                static_cast<int>(call(SCI_GETLINECOUNT)), full, each);
+
+    // The same with the caret on a keyword, as the plug-in asks for its partner after
+    // every change: the walk to the partner must not style the rest of the module.
+    const int conditionLine = (line / 12) * 12 + 4;
+    const double startPaired = Now();
+    for (int i = 0; i < keystrokes; i++) {
+        const sptr_t pos = call(SCI_GETLINEENDPOSITION, conditionLine);
+        call(SCI_INSERTTEXT, pos, reinterpret_cast<sptr_t>(" "));
+        call(SCI_HIGHLIGHTPAIREDWORD, 0, call(SCI_POSITIONFROMLINE, conditionLine) + 2);
+        InvalidateRect(editor, nullptr, FALSE);
+        UpdateWindow(editor);
+    }
+    const double eachPaired = (Now() - startPaired) / keystrokes;
+    std::printf("%6d lines: full colourise %8.2f ms, one keystroke %6.3f ms, "
+                "with the paired keyword %6.3f ms\n",
+                static_cast<int>(call(SCI_GETLINECOUNT)), full, each, eachPaired);
     DestroyWindow(editor);
 }
 
