@@ -176,6 +176,12 @@ bool ComponentWindow::Handle(unsigned int msg, uptr_t wParam, sptr_t lParam, spt
     case SCI_SETLEXER:
         result = SetLexer(static_cast<int>(wParam));
         return true;
+    case SCI_SETPROPERTY:
+        result = SetProperty(reinterpret_cast<const char *>(wParam), reinterpret_cast<const char *>(lParam));
+        return true;
+    case SCI_SETKEYWORDS:
+        result = SetKeywords(wParam, reinterpret_cast<const char *>(lParam));
+        return true;
     case SCI_SETILEXER:
         ApplyPairedWords({});
         pairedLexer = nullptr;
@@ -320,7 +326,28 @@ sptr_t ComponentWindow::SetLexer(int lexer) {
     pairedLexer = nullptr;
     colours.Clear([this](unsigned int m, uptr_t w, sptr_t l) { return Sci(m, w, l); });
     Sci(SCI_SETILEXER, 0, reinterpret_cast<sptr_t>(instance));
+    if (instance) {
+        for (const auto &[key, value] : properties)
+            Sci(SCI_SETPROPERTY, reinterpret_cast<uptr_t>(key.c_str()), reinterpret_cast<sptr_t>(value.c_str()));
+        for (size_t set = 0; set < keywordLists.size(); set++) {
+            if (!keywordLists[set].empty())
+                Sci(SCI_SETKEYWORDS, set, reinterpret_cast<sptr_t>(keywordLists[set].c_str()));
+        }
+    }
     return 0;
+}
+
+sptr_t ComponentWindow::SetProperty(const char *key, const char *value) {
+    if (!key)
+        return 0;
+    properties[key] = value ? value : "";
+    return Sci(SCI_SETPROPERTY, reinterpret_cast<uptr_t>(key), reinterpret_cast<sptr_t>(value ? value : ""));
+}
+
+sptr_t ComponentWindow::SetKeywords(uptr_t set, const char *words) {
+    if (set < keywordLists.size())
+        keywordLists[set] = words ? words : "";
+    return Sci(SCI_SETKEYWORDS, set, reinterpret_cast<sptr_t>(words ? words : ""));
 }
 
 sptr_t ComponentWindow::SetSelFore(uptr_t useSetting, sptr_t colour) {

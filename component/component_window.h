@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "Scintilla.h"
 
@@ -50,6 +52,8 @@ private:
 
     // Lexers and text.
     sptr_t SetLexer(int lexer);
+    sptr_t SetProperty(const char *key, const char *value);
+    sptr_t SetKeywords(uptr_t set, const char *words);
     void AttachDocument();
     void DetachDocument();
 
@@ -104,6 +108,11 @@ private:
     sptr_t sciPointer = 0;
     Scintilla::Internal::Document *document = nullptr;
     int depth = 0;
+
+    // Properties and keyword lists outlive the lexer, as they did when lexers were chosen by
+    // number: callers set them before SCI_SETLEXER, and every lexer chosen later gets them.
+    std::map<std::string, std::string> properties;
+    std::array<std::string, KEYWORDSET_MAX + 1> keywordLists;
 
     ModMarks marks;
     ColourMarkers colours;

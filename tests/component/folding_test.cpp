@@ -41,6 +41,9 @@ const char *allProperties[] = {"fold.comments", "fold.loops", "fold.conditions",
 class Folding : public Component {
 protected:
     void Load(const std::vector<const char *> &properties) {
+        // Properties outlive lexers: switch off what an earlier load switched on.
+        for (const char *name : allProperties)
+            Call(SCI_SETPROPERTY, reinterpret_cast<uptr_t>(name), "0");
         UseBuiltinLexer(properties);
         SetText(module);
         Call(SCI_COLOURISE, 0, -1);

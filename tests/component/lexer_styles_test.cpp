@@ -103,6 +103,23 @@ TEST_F(LexerStyles, SetLexerChoosesLexillaLexersAndNone) {
     EXPECT_EQ(Call(SCI_GETLEXER), 0);
 }
 
+TEST_F(LexerStyles, PropertiesAndKeywordsSetBeforeTheLexerApplyToIt) {
+    // The plug-in's order: settings first, the lexer when the language is known.
+    Call(SCI_SETPROPERTY, reinterpret_cast<uptr_t>("fold"), "1");
+    Call(SCI_SETPROPERTY, reinterpret_cast<uptr_t>("fold.conditions"), "1");
+    Call(SCI_SETKEYWORDS, 0, "если тогда конецесли");
+    SetText("Если А Тогда\r\nКонецЕсли;\r\n");
+    Call(SCI_SETLEXER, SCLEX_1C);
+    Call(SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(Styles(0), "333307033333");
+    EXPECT_NE(Call(SCI_GETFOLDLEVEL, 0) & SC_FOLDLEVELHEADERFLAG, 0);
+    // And they stay for a lexer chosen later.
+    Call(SCI_SETLEXER, SCLEX_VBSCRIPT);
+    Call(SCI_SETLEXER, SCLEX_1C);
+    Call(SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(Styles(0), "333307033333");
+}
+
 TEST_F(LexerStyles, WindowMessagesReachTheAdditionsToo) {
     SetText("Если А Тогда\r\nКонецЕсли;\r\n");
     SendMessageA(editor, SCI_SETLEXER, SCLEX_1C, 0);
