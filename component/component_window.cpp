@@ -94,6 +94,15 @@ sptr_t ComponentWindow::DirectFunction(sptr_t ptr, unsigned int msg, uptr_t wPar
     }
 }
 
+sptr_t ComponentWindow::DirectStatusFunction(sptr_t ptr, unsigned int msg, uptr_t wParam, sptr_t lParam,
+                                             int *status) {
+    const sptr_t result = DirectFunction(ptr, msg, wParam, lParam);
+    ComponentWindow *self = reinterpret_cast<ComponentWindow *>(ptr);
+    if (status)
+        *status = self ? static_cast<int>(self->Sci(SCI_GETSTATUS)) : SC_STATUS_FAILURE;
+    return result;
+}
+
 ComponentWindow::ComponentWindow(HWND hwnd_) : hwnd(hwnd_) {
     sciFunction = reinterpret_cast<SciFnDirect>(scintillaProc(hwnd, SCI_GETDIRECTFUNCTION, 0, 0));
     sciPointer = scintillaProc(hwnd, SCI_GETDIRECTPOINTER, 0, 0);
@@ -169,6 +178,10 @@ bool ComponentWindow::Handle(unsigned int msg, uptr_t wParam, sptr_t lParam, spt
     switch (msg) {
     case SCI_GETDIRECTFUNCTION:
         result = reinterpret_cast<sptr_t>(DirectFunction);
+        return true;
+    case SCI_GETDIRECTSTATUSFUNCTION:
+        // Scintilla's own would take this object's pointer for its own: answer ours.
+        result = reinterpret_cast<sptr_t>(DirectStatusFunction);
         return true;
     case SCI_GETDIRECTPOINTER:
         result = reinterpret_cast<sptr_t>(this);

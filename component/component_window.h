@@ -36,6 +36,8 @@ private:
 
     static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     static sptr_t DirectFunction(sptr_t ptr, unsigned int msg, uptr_t wParam, sptr_t lParam);
+    static sptr_t DirectStatusFunction(sptr_t ptr, unsigned int msg, uptr_t wParam, sptr_t lParam,
+                                       int *status);
     static ComponentWindow *FromWindow(HWND hwnd) noexcept;
 
     sptr_t Call(unsigned int msg, uptr_t wParam, sptr_t lParam, bool fromWindow);

@@ -162,6 +162,43 @@ TEST_F(PairedWords, HighlightsTheKeywordAndItsPartner) {
     EXPECT_EQ(raw(at("КонецЦикла")), SCE_1C_KEYWORD);
 }
 
+TEST_F(PairedWords, OwnBackgroundShowsOnTheCaretLineOnlyWhenItDiffers) {
+    UseBuiltinLexer({});
+    SetText("Если А Тогда\r\nКонецЕсли;\r\n");
+    Call(SCI_COLOURISE, 0, -1);
+    const int indicator = 20;  // drawn under the text, over the caret line
+    for (const sptr_t mode : {0, -1}) {
+        Call(SCI_HIGHLIGHTPAIREDWORD, 0, -1);
+        Call(SCI_SETCARETLINEBACK, 0xFFE0E0, mode);
+        Call(SCI_HIGHLIGHTPAIREDWORD, 0, 2);
+        EXPECT_EQ(Call(SCI_INDICATORVALUEAT, indicator, 0) != 0, mode == 0) << mode;
+        EXPECT_EQ(Call(SCI_INDICATORVALUEAT, indicator, 16) != 0, mode == 0) << mode;
+    }
+    Call(SCI_SETCARETLINEBACK, 0xFFE0E0, 0);
+    Call(SCI_HIGHLIGHTPAIREDWORD, 0, 2);
+    Call(SCI_HIGHLIGHTPAIREDWORD, 0, -1);
+    EXPECT_EQ(Call(SCI_INDICATORVALUEAT, indicator, 0), 0);
+}
+
+TEST_F(Markers, InvertedSelectionTurnsTheTextColoursAround) {
+    Call(SCI_STYLESETBACK, STYLE_DEFAULT, 0xFFFFF0);
+    Call(SCI_SETSELFORE, 0, -1);
+    EXPECT_EQ(Call(SCI_GETELEMENTCOLOUR, SC_ELEMENT_SELECTION_BACK) & 0xFFFFFF, 0x00000F);
+    EXPECT_EQ(Call(SCI_GETELEMENTCOLOUR, SC_ELEMENT_SELECTION_TEXT) & 0xFFFFFF, 0xFFFFF0);
+    Call(SCI_SETSELFORE, 1, 0x0000FF);
+    EXPECT_EQ(Call(SCI_GETELEMENTCOLOUR, SC_ELEMENT_SELECTION_TEXT) & 0xFFFFFF, 0x0000FF);
+}
+
+TEST_F(Markers, DirectStatusFunctionAnswersThroughTheAdditions) {
+    using StatusFunction = sptr_t (*)(sptr_t, unsigned int, uptr_t, sptr_t, int *);
+    auto status = reinterpret_cast<StatusFunction>(Call(SCI_GETDIRECTSTATUSFUNCTION));
+    int code = -1;
+    SetText("а\r\nб");
+    Call(SCI_RESETMODMARKS);
+    EXPECT_EQ(status(ptr, SCI_NEXTMODLINE, 0, 0, &code), 0);
+    EXPECT_EQ(code, SC_STATUS_OK);
+}
+
 class FoldHints : public Component {};
 
 TEST_F(FoldHints, DwellOnTheHintFieldNotifiesTheParent) {
