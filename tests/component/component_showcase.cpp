@@ -110,7 +110,7 @@ void SetUp() {
     Call(SCI_COLOURISE, 0, -1);
     // Loaded, saved once, then edited: marks of both kinds.
     Call(SCI_RESETMODMARKS);
-    Call(SCI_INSERTTEXT, Call(SCI_GETLINEENDPOSITION, 5), " // обнуление");
+    Call(SCI_INSERTTEXT, Call(SCI_GETLINEENDPOSITION, 2), " // сумма");
     Call(SCI_MODMARKSSAVED);
     Call(SCI_INSERTTEXT, Call(SCI_GETLINEENDPOSITION, 26), " // пересчёт");
     Call(SCI_MARKERADD, 14, 0);
@@ -154,6 +154,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR args, int) {
     ptr = SendMessageA(editor, SCI_GETDIRECTPOINTER, 0, 0);
     SetUp();
     ShowWindow(frame, SW_SHOW);
+    SetFocus(editor);
     const int seconds = args && *args ? std::atoi(args) : 30;
     SetTimer(frame, 1, seconds * 1000, nullptr);
     MSG msg;
