@@ -1,0 +1,184 @@
+// The appearance set-up as the component receives it: which messages arrive, with
+// which values and in which order.
+#include <gtest/gtest.h>
+
+#include "editor_fixture.h"
+
+namespace {
+
+class Appearance : public EditorFixture {};
+
+std::vector<std::pair<std::string, std::string>> Properties(const MessageRecorder &rec) {
+    std::vector<std::pair<std::string, std::string>> result;
+    for (const SciCall &call : rec.Calls(SCI_SETPROPERTY))
+        result.emplace_back(call.strW, call.strL);
+    return result;
+}
+
+TEST_F(Appearance, SendsOnlyTheFoldPropertiesThatAreOn) {
+    CSettingsDlg &s = Settings();
+    s.FoldComments = s.FoldLoops = s.FoldConditions = s.FoldMethods = FALSE;
+    s.FoldCustomBlocks = s.FoldSubConditions = s.SkipInProcComments = FALSE;
+    s.CustomWordsAsClasses = FALSE;
+    wnd.ApplySettings();
+    using P = std::pair<std::string, std::string>;
+    EXPECT_EQ(Properties(rec), (std::vector<P>{P("fold", "1")}));
+
+    s.FoldComments = s.FoldLoops = s.FoldConditions = s.FoldMethods = TRUE;
+    s.FoldCustomBlocks = s.FoldSubConditions = s.SkipInProcComments = TRUE;
+    s.CustomWordsAsClasses = 7;  // any non-zero value is on
+    rec.Clear();
+    wnd.ApplySettings();
+    EXPECT_EQ(Properties(rec),
+              (std::vector<P>{P("fold", "1"), P("fold.comments", "1"), P("fold.loops", "1"),
+                              P("fold.conditions", "1"), P("fold.methods", "1"),
+                              P("fold.customblocks", "1"), P("fold.subconditions", "1"),
+                              P("fold.skip.inproc", "1"), P("CustomWordsAsClasses", "1")}));
+}
+
+TEST_F(Appearance, FoldFlagsOnlyWhenOneIsWanted) {
+    const struct {
+        BOOL bUnder, bHints;
+        int nFlags;  // -1: not sent at all
+    } cases[] = {{FALSE, FALSE, -1}, {TRUE, FALSE, 16}, {FALSE, TRUE, 32}, {TRUE, TRUE, 48}};
+    for (const auto &c : cases) {
+        Settings().UnderFoldLines = c.bUnder;
+        Settings().ShowFoldHints = c.bHints;
+        rec.Clear();
+        wnd.ApplySettings();
+        const auto flags = rec.Calls(SCI_SETFOLDFLAGS);
+        if (c.nFlags < 0) {
+            EXPECT_TRUE(flags.empty()) << c.bUnder << c.bHints;
+        } else {
+            ASSERT_EQ(flags.size(), 1u) << c.bUnder << c.bHints;
+            EXPECT_EQ(static_cast<int>(flags[0].wParam), c.nFlags);
+        }
+    }
+}
+
+TEST_F(Appearance, SelectionForegroundFollowsTheSelTextStyle) {
+    const struct {
+        COLORREF crFore;
+        BOOL bInvert;
+        uptr_t w;
+        sptr_t l;
+    } cases[] = {
+        {0xFE0000, TRUE, 0, 0},   // keep the text's colours, whatever InvertSelection says
+        {0xFE0000, FALSE, 0, 0},
+        {0x00FFFF, TRUE, 0, -1},  // inverted
+        {0x00FFFF, FALSE, 1, 0x00FFFF},
+        {0xFF0000, FALSE, 1, 0xFF0000},
+    };
+    for (const auto &c : cases) {
+        Settings().SelText.m_crFore = c.crFore;
+        Settings().SelText.m_crBack = 0x123456;
+        Settings().InvertSelection = c.bInvert;
+        rec.Clear();
+        wnd.ApplySettings();
+        const auto back = rec.Calls(SCI_SETSELBACK);
+        const auto fore = rec.Calls(SCI_SETSELFORE);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0].wParam, 1u);
+        EXPECT_EQ(back[0].lParam, 0x123456);
+        ASSERT_EQ(fore.size(), 1u);
+        EXPECT_EQ(fore[0].wParam, c.w) << std::hex << c.crFore << " " << c.bInvert;
+        EXPECT_EQ(fore[0].lParam, c.l) << std::hex << c.crFore << " " << c.bInvert;
+    }
+}
+
+TEST_F(Appearance, CurrentLineOnlyWhenShown) {
+    Settings().ShowCurrentLine = FALSE;
+    wnd.ApplySettings();
+    EXPECT_TRUE(rec.Calls(SCI_SETCARETLINEVISIBLE).empty());
+    EXPECT_TRUE(rec.Calls(SCI_SETCARETLINEBACK).empty());
+
+    // The paired-word background equal to the text's asks the component to draw the
+    // caret line under it.
+    const struct {
+        COLORREF crBracketBack;
+        sptr_t l;
+    } cases[] = {{0xFFFFFF, -1}, {0xD8E9EC, 0}};
+    for (const auto &c : cases) {
+        Settings().ShowCurrentLine = TRUE;
+        Settings().BackGround.m_crBack = 0xFFFFFF;
+        Settings().Bracket.m_crBack = c.crBracketBack;
+        Settings().CurrentLine.m_crBack = 0xABCDEF;
+        rec.Clear();
+        wnd.ApplySettings();
+        ASSERT_EQ(rec.Calls(SCI_SETCARETLINEVISIBLE).size(), 1u);
+        const auto back = rec.Calls(SCI_SETCARETLINEBACK);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0].wParam, 0xABCDEFu);
+        EXPECT_EQ(back[0].lParam, c.l);
+    }
+}
+
+TEST_F(Appearance, NegativeZoomArrivesSigned) {
+    Settings().Zoom = -10;
+    wnd.ApplySettings();
+    const auto zoom = rec.Calls(SCI_SETZOOM);
+    ASSERT_EQ(zoom.size(), 1u);
+    EXPECT_EQ(static_cast<int>(zoom[0].wParam), -10);
+    EXPECT_EQ(wnd.SendSciMessage(SCI_GETZOOM), -10);
+}
+
+TEST_F(Appearance, LineNumberMarginIsMeasuredInItsOwnFont) {
+    Settings().LineNumbers.m_strFont = "Courier New";
+    Settings().LineNumbers.m_nSize = 20;
+    wnd.ApplySettings();
+    const int nFont = rec.IndexOf(SCI_STYLESETFONT, STYLE_LINENUMBER);
+    const int nMeasure = rec.IndexOf(SCI_TEXTWIDTH, STYLE_LINENUMBER);
+    ASSERT_GE(nFont, 0);
+    ASSERT_GE(nMeasure, 0);
+    EXPECT_LT(nFont, nMeasure);
+    const int nDigit = static_cast<int>(
+        wnd.SendSciMessage(SCI_TEXTWIDTH, STYLE_LINENUMBER, reinterpret_cast<sptr_t>("9")));
+    EXPECT_GT(nDigit, 10);  // a 20-point digit, not the default font's
+    EXPECT_EQ(wnd.SendSciMessage(SCI_GETMARGINWIDTHN, 0), 5 * nDigit + 5);
+
+    Settings().ShowLineNumbersMargin = FALSE;
+    wnd.ApplySettings();
+    EXPECT_EQ(wnd.SendSciMessage(SCI_GETMARGINWIDTHN, 0), 20);
+}
+
+TEST_F(Appearance, CallTipTabsAreOneEditorTabWide) {
+    Settings().TabWidth = 4;
+    rec.Answer(SCI_TEXTWIDTH, 7);  // a space 7 pixels wide
+    wnd.ApplyBuiltinStyles();
+    const auto widths = rec.Calls(SCI_TEXTWIDTH);
+    ASSERT_EQ(widths.size(), 1u);
+    EXPECT_EQ(widths[0].wParam, 4u);
+    EXPECT_EQ(widths[0].strL, " ");
+    const auto tips = rec.Calls(SCI_CALLTIPUSESTYLE);
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0].wParam, 28u);
+}
+
+TEST_F(Appearance, BuiltinStylesTakeEveryFieldOfTheirEntries) {
+    CSettingsDlg &s = Settings();
+    s.KeyWord.m_crFore = 0x0000FE;
+    s.KeyWord.m_crBack = 0x010203;
+    s.KeyWord.m_bBold = TRUE;
+    s.KeyWord.m_bItalic = TRUE;
+    s.KeyWord.m_nSize = 14;
+    s.KeyWord.m_strFont = "Arial";
+    s.KeyWord.m_bUnderline = TRUE;
+    s.Unknown.m_crFore = 0x445566;
+    s.BackGround.m_crBack = 0xF0F0F0;
+    wnd.ApplyBuiltinStyles();
+    EXPECT_EQ(wnd.SendSciMessage(SCI_STYLEGETFORE, 3), 0x0000FE);
+    EXPECT_EQ(wnd.SendSciMessage(SCI_STYLEGETBACK, 3), 0x010203);
+    EXPECT_EQ(wnd.SendSciMessage(SCI_STYLEGETBOLD, 3), 1);
+    EXPECT_EQ(wnd.SendSciMessage(SCI_STYLEGETITALIC, 3), 1);
+    EXPECT_EQ(wnd.SendSciMessage(SCI_STYLEGETSIZE, 3), 14);
+    EXPECT_EQ(wnd.SendSciMessage(SCI_STYLEGETUNDERLINE, 3), 1);
+    char szFont[64] = "";
+    wnd.SendSciMessage(SCI_STYLEGETFONT, 3, reinterpret_cast<sptr_t>(szFont));
+    EXPECT_STREQ(szFont, "Arial");
+    // Plain text: the background entry, coloured like unknown characters.
+    EXPECT_EQ(wnd.SendSciMessage(SCI_STYLEGETFORE, 0), 0x445566);
+    EXPECT_EQ(wnd.SendSciMessage(SCI_STYLEGETBACK, 0), 0xF0F0F0);
+    EXPECT_TRUE(rec.IndexOf(SCI_STYLESETUNDERLINE, 0) < 0);
+}
+
+}  // namespace
