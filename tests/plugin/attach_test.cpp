@@ -5,12 +5,14 @@
 
 #include <afxtest.h>
 
+#include "metadata.h"
 #include "test_host.h"
 
 namespace {
 
 typedef int(__cdecl* PFN_SET_CONVIG_SERVICE)(CConvigService*);
 typedef int(__cdecl* PFN_ATTACH)(CFrameWnd*);
+typedef int(__cdecl* PFN_MSG_LINE)(LPCSTR);
 
 std::vector<std::string> g_messageBoxes;
 
@@ -85,6 +87,15 @@ TEST_F(Attach, MainMenu) {
     EXPECT_TRUE(SettingsCommandHandled(&pTarget));
     EXPECT_TRUE(pTarget != NULL && pTarget->IsKindOf(RUNTIME_CLASS(CModule7)));
     EXPECT_TRUE(g_messageBoxes.empty()) << g_messageBoxes.front();
+
+    // After attach the message line reaches the host's back end.
+    auto pfnMsgLine = ExportOf<PFN_MSG_LINE>(m_hPlugin, "MsgLine");
+    ASSERT_TRUE(pfnMsgLine != NULL);
+    static std::string s_strShown;
+    GetBkEndUI()->SetMessageLineSink([](LPCSTR lpszText, int) { s_strShown = lpszText; });
+    EXPECT_NE(0, pfnMsgLine("Модуль сохранен"));
+    EXPECT_EQ("Модуль сохранен", s_strShown);
+
     // Attach only reads the settings file.
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((strBase + "Config\\Vexilo.ini").c_str()));
 }

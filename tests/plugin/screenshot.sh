@@ -10,7 +10,7 @@ xvfb-run -a -s "-screen 0 1024x700x24" bash -c "
     cd '$build/bin'
     '$here/scripts/wine-run' plugin_host.exe --menu --exit-after 6000 &
     sleep 4
-    import -window root -crop 920x640+0+0 '$out'
+    import -window root -crop 940x660+0+0 '$out'
     wait
 "
 echo "$out"

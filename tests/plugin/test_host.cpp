@@ -48,7 +48,7 @@ CFrameWnd* CreateMainFrame() {
         AppendMenuA(hMenuBar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(hPopup), pszMenu);
     }
     CFrameWnd* pFrame = new CFrameWnd;
-    pFrame->Create(NULL, "Конфигуратор - Vexilo", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 600));
+    pFrame->Create(NULL, "Конфигуратор - Vexilo", WS_OVERLAPPEDWINDOW, CRect(20, 20, 920, 620));
     ::SetMenu(pFrame->GetSafeHwnd(), hMenuBar);
     TheApp().m_pMainWnd = pFrame;
     pFrame->ShowWindow(SW_SHOW);
