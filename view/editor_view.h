@@ -31,6 +31,7 @@ public:
 
     void RestoreModuleState();
     void StoreModuleState();
+    void ShowHostBookmarks();
 
     int m_nDelStart;
     int m_nDelEnd;

@@ -1,7 +1,8 @@
 // Not a test: opens module files in editor views, one window each, so that they can
 // be looked at (and photographed under Xvfb). Usage:
-//   view_demo.exe [--seconds N] FILE...
-// With --seconds the program ends by itself after N seconds.
+//   view_demo.exe [--seconds N] [--unfolded] [--bookmark LINE]... FILE...
+// With --seconds the program ends by itself after N seconds; --unfolded opens the
+// modules without folding anything; --bookmark sets a host bookmark in each module.
 #include <windows.h>
 
 #include <cstdlib>
@@ -42,17 +43,28 @@ int main(int argc, char **argv) {
 
     int nSeconds = 0;
     std::vector<const char *> files;
+    std::vector<int> bookmarks;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
             nSeconds = std::atoi(argv[++i]);
-        else
+        } else if (std::strcmp(argv[i], "--bookmark") == 0 && i + 1 < argc) {
+            bookmarks.push_back(std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--unfolded") == 0) {
+            CSettingsDlg &s = *g_pSettings;
+            s.FoldCommentsOnOpen = s.FoldMethodsOnOpen = s.FoldLoopsOnOpen = FALSE;
+            s.FoldConditionsOnOpen = s.FoldCustomBlocksOnOpen = FALSE;
+            s.FoldSubConditionsOnOpen = FALSE;
+        } else {
             files.push_back(argv[i]);
+        }
     }
     const int nCount = static_cast<int>(files.size());
     for (int i = 0; i < nCount; ++i) {
         CBodyTextDoc *pDoc = new CBodyTextDoc;
         if (!pDoc->LoadFile(files[i]))
             return 3;
+        for (int nLine : bookmarks)
+            pDoc->SetBookMark(nLine, TRUE);
         // Side by side, each as tall as the screen allows.
         const int nWidth = 1280 / (nCount ? nCount : 1);
         OpenInFrame(pDoc, CRect(i * nWidth, 0, (i + 1) * nWidth, 1000), files[i]);

@@ -128,6 +128,21 @@ TEST_F(EditorView, ModuleDocumentsOfTheConfigurationJoinTheListOfViews) {
     EXPECT_EQ(g_listViews.GetCount(), 0);
 }
 
+TEST_F(EditorView, OpensFoldedUnmodifiedAndWithTheHostBookmarks) {
+    Settings().FoldMethodsOnOpen = TRUE;
+    CBodyTextDoc *pDoc = NewDoc<CBodyTextDoc>(
+        "Процедура А()\r\n\tБ = 1;\r\nКонецПроцедуры\r\n\r\nВ = 2;", "C:\\t.txt");
+    pDoc->SetBookMark(1, TRUE);
+    pDoc->SetBookMark(4, TRUE);
+    CVexiloView *pView = Open(pDoc);
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->SendSciMessage(SCI_GETFOLDEXPANDED, 0), 0);
+    EXPECT_EQ(pView->SendSciMessage(SCI_NEXTMODLINE, static_cast<uptr_t>(-1)), -1);
+    for (int nLine = 0; nLine < 5; ++nLine)
+        EXPECT_EQ(pView->SendSciMessage(SCI_MARKERGET, nLine) & 1, nLine == 1 || nLine == 4)
+            << nLine;
+}
+
 TEST(ModuleKey, NullDocument) {
     EXPECT_EQ(GetModuleKey(nullptr), "");
     EXPECT_EQ(GetDocumentID(nullptr), -1);
