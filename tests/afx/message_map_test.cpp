@@ -139,3 +139,49 @@ TEST(MessageMapTest, TemporaryObjectsForForeignWindows) {
     CWnd* pNull = nullptr;
     EXPECT_EQ(nullptr, pNull->GetSafeHwnd());
 }
+
+namespace {
+
+UINT g_nWideChar = 0;
+
+LRESULT CALLBACK WideProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHAR) {
+        g_nWideChar = (UINT)wParam;
+        return 0;
+    }
+    return ::DefWindowProcW(hWnd, message, wParam, lParam);
+}
+
+class CCharWnd : public CWnd {
+public:
+    UINT m_nChar = 0;
+protected:
+    afx_msg void OnChar(UINT nChar, UINT, UINT) {
+        m_nChar = nChar;
+        Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCharWnd, CWnd)
+    ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+}
+
+// A control of a Unicode window class (as the editing component is) sees the library's
+// ANSI characters of code page 1251, and gets them back as Unicode from Default().
+TEST(MessageMapTest, UnicodeClassBehindTheLibrary) {
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = WideProc;
+    wc.hInstance = ::GetModuleHandleW(NULL);
+    wc.lpszClassName = L"AfxTestWide";
+    ::RegisterClassW(&wc);
+
+    CCharWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "AfxTestWide", "", WS_OVERLAPPED, 0, 0, 50, 50, NULL, NULL));
+    wnd.SendMessage(WM_CHAR, (BYTE)'\xC0', 1);   // "А" in Windows-1251
+    EXPECT_EQ(0xC0u, wnd.m_nChar);
+    EXPECT_EQ(0x0410u, g_nWideChar);
+    wnd.DestroyWindow();
+}
