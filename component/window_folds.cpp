@@ -14,6 +14,28 @@ bool IsHeader(int level) noexcept {
     return (level & SC_FOLDLEVELHEADERFLAG) != 0;
 }
 
+// Folding thousands of blocks one by one updates the scroll bar and the window for each;
+// with redrawing off that costs next to nothing, and the window is redrawn once at the end.
+class BulkFold {
+public:
+    explicit BulkFold(HWND hwnd_) : hwnd(hwnd_), visible(IsWindowVisible(hwnd_) != FALSE) {
+        if (visible)
+            SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
+    }
+    ~BulkFold() {
+        if (visible) {
+            SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
+            RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+        }
+    }
+    BulkFold(const BulkFold &) = delete;
+    BulkFold &operator=(const BulkFold &) = delete;
+
+private:
+    HWND hwnd;
+    bool visible;
+};
+
 }  // namespace
 
 sptr_t ComponentWindow::GetFoldState(void *block) {
@@ -39,6 +61,7 @@ sptr_t ComponentWindow::SetFoldState(void *block) {
         return 0;
     EnsureStyledAll();
     Sci(SCI_FOLDALL, SC_FOLDACTION_EXPAND);
+    const BulkFold bulk(hwnd);
     for (std::uint32_t line : state.collapsed) {
         if (line < lineCount && IsHeader(static_cast<int>(Sci(SCI_GETFOLDLEVEL, line))))
             Sci(SCI_FOLDLINE, line, SC_FOLDACTION_CONTRACT);
@@ -63,6 +86,7 @@ sptr_t ComponentWindow::FoldKinds(int kinds, int limit) {
     }
     LexerBuiltin *lexer = OwnLexer();
     int collapsed = 0;
+    const BulkFold bulk(hwnd);
     for (Sci::Line line = 0; line < lineCount; line++) {
         if (!IsHeader(document->GetLevel(line)))
             continue;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "Scintilla.h"
@@ -95,6 +96,20 @@ void Measure(HWND frame, int lines) {
     std::printf("%6d lines: full colourise %8.2f ms, one keystroke %6.3f ms, "
                 "with the paired keyword %6.3f ms\n",
                 static_cast<int>(call(SCI_GETLINECOUNT)), full, each, eachPaired);
+
+    // Opening a module folds it by kind and may restore a stored fold state.
+    const double startFold = Now();
+    call(SCI_FOLDKINDS, -1, 0);
+    const double foldAll = Now() - startFold;
+    void *state = std::calloc(32, 1);
+    const double startState = Now();
+    state = reinterpret_cast<void *>(call(SCI_GETFOLDSTATE, reinterpret_cast<uptr_t>(state)));
+    call(SCI_EXPANDALL);
+    call(SCI_SETFOLDSTATE, reinterpret_cast<uptr_t>(state));
+    const double roundTrip = Now() - startState;
+    std::free(state);
+    std::printf("%6s        fold every block %8.2f ms, fold state stored and restored %8.2f ms\n", "",
+                foldAll, roundTrip);
     DestroyWindow(editor);
 }
 

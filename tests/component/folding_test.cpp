@@ -123,6 +123,19 @@ TEST_F(Folding, FoldKindsCollapsesTheChosenKindsOnly) {
     }
 }
 
+TEST_F(Folding, FoldingInBulkLeavesAShownWindowShownAndAHiddenOneHidden) {
+    Load({allProperties, allProperties + 6});
+    ShowWindow(frame, SW_SHOW);
+    Call(SCI_FOLDKINDS, SC_FOLDKIND_PROCEDURES, 0);
+    EXPECT_TRUE(IsWindowVisible(editor));
+    EXPECT_EQ(Collapsed(), (std::vector<int>{0, 22}));
+    ShowWindow(editor, SW_HIDE);
+    Call(SCI_EXPANDALL);
+    Call(SCI_FOLDKINDS, SC_FOLDKIND_LOOPS, 0);
+    EXPECT_FALSE(IsWindowVisible(editor));
+    EXPECT_EQ(Collapsed(), (std::vector<int>{2}));
+}
+
 TEST_F(Folding, FoldKindsDoesNothingBelowTheTopLevelLimit) {
     Load({allProperties, allProperties + 6});
     // Top level: the two procedures, the comment run and the custom block.
