@@ -228,6 +228,10 @@ bool ComponentWindow::Handle(unsigned int msg, uptr_t wParam, sptr_t lParam, spt
         else if (wParam == STYLE_PAIREDWORD)
             UpdatePairedIndicator();
         return true;
+    case SCI_STYLERESETDEFAULT:
+        result = Sci(msg, wParam, lParam);
+        Sci(SCI_STYLESETCHARACTERSET, STYLE_DEFAULT, SC_CHARSET_CYRILLIC);
+        return true;
     case SCI_GETFOLDSTATE:
         result = GetFoldState(reinterpret_cast<void *>(wParam));
         return true;
