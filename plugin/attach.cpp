@@ -22,7 +22,9 @@ void PlaceMenu() {
 }  // namespace
 
 int __cdecl AttachCallback(CFrameWnd* pMainFrame) {
-    if (!g_pService)
+    // Needs the service of SetConvigService. A second call would patch the patched
+    // routines again and make a second settings object: it does nothing.
+    if (!g_pService || g_pSettings)
         return 0;
 
     g_pApp = static_cast<CAppFrame*>(AfxGetModuleState()->m_pCurrentWinApp);

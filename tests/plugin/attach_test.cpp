@@ -86,6 +86,10 @@ TEST_F(Attach, MainMenu) {
 
     EXPECT_TRUE(SettingsCommandHandled(&pTarget));
     EXPECT_TRUE(pTarget != NULL && pTarget->IsKindOf(RUNTIME_CLASS(CModule7)));
+
+    // The host calls attach once; a second call changes nothing.
+    EXPECT_EQ(0, RunAttach());
+    EXPECT_EQ(6, GetMenuItemCount(hMenuBar));
     EXPECT_TRUE(g_messageBoxes.empty()) << g_messageBoxes.front();
 
     // After attach the message line reaches the host's back end.
