@@ -124,5 +124,6 @@ private:
     static StyleEntry CSettingsDlg::* const s_apStyles[StyleIndex::Count];
 };
 
-// The one settings object (see plugin/plugin.h).
+// The one settings object and the path of its file (see plugin/plugin.h).
 extern CSettingsDlg* g_pSettings;
+extern CString g_strSettingsPath;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "settings/settings.h"
-#include "plugin/plugin.h"
 
 namespace {
 
