@@ -3,6 +3,7 @@
 // its entry by every caller, the libraries' own callers included.
 #include "host_fixture.h"
 
+#include <afxvslot.h>
 #include <config_cont.h>
 #include <workbook.h>
 
@@ -201,4 +202,23 @@ TEST(HostPatching, EveryCallerReachesThePatchedEntry) {
         EXPECT_EQ(7, pWorkBook->DoFileSave());
         EXPECT_EQ(1, hits);
     }
+}
+
+TEST(HostPatching, VirtualsOfTheContractSitInTheirSlots) {
+    // The read-only setter is the first virtual after those of CDocument, whose last
+    // is DoFileSave.
+    EXPECT_EQ(AfxVirtualSlotIndex(&CDocument::DoFileSave) + 1, AfxVirtualSlotIndex(&CTextDocument::SetReadOnly));
+    EXPECT_EQ(AfxVirtualSlotIndex(&CDocument::DoFileSave), AfxVirtualSlotIndex(&CTextDocument::DoFileSave));
+    EXPECT_EQ(AfxVirtualSlotIndex(&CDocument::DoFileSave), AfxVirtualSlotIndex(&CConfigCont::DoFileSave));
+    EXPECT_EQ(AfxVirtualSlotIndex(&CDocument::DoFileSave), AfxVirtualSlotIndex(&CWorkBookDoc::DoFileSave));
+    // The editor's two virtuals come after those of CView.
+    EXPECT_EQ(AfxVirtualSlotIndex(&CView::OnPrepareDC) + 1, AfxVirtualSlotIndex(&CTextEditor::ScrollToPosition));
+    EXPECT_EQ(AfxVirtualSlotIndex(&CView::OnPrepareDC) + 2, AfxVirtualSlotIndex(&CTextEditor::SetShowCaret));
+
+    // A read-only document still reports so through the slot.
+    CBodyTextDoc doc;
+    typedef void (CTextDocument::*PFN_SET_READ_ONLY)(BOOL);
+    PFN_SET_READ_ONLY pfn = &CTextDocument::SetReadOnly;
+    (doc.*pfn)(TRUE);
+    EXPECT_TRUE(doc.IsReadOnly());
 }

@@ -124,6 +124,7 @@ BEGIN_MESSAGE_MAP(CTextEditor, CView)
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
     ON_WM_GETDLGCODE()
+    ON_WM_SETCURSOR()
     ON_COMMAND(ID_TEXT_FIND, OnFind)
     ON_COMMAND(ID_TEXT_REPLACE, OnReplace)
     ON_COMMAND(ID_TEXT_GOTO_LINE, OnGoToLine)
@@ -476,4 +477,12 @@ void CTextEditor::OnLButtonDblClk(UINT nFlags, CPoint point) {
 
 UINT CTextEditor::OnGetDlgCode() {
     return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTTAB;
+}
+
+BOOL CTextEditor::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+    if (nHitTest == HTCLIENT) {
+        ::SetCursor(::LoadCursor(NULL, IDC_IBEAM));
+        return TRUE;
+    }
+    return CView::OnSetCursor(pWnd, nHitTest, message);
 }
