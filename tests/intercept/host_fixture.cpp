@@ -1,0 +1,37 @@
+#include "host_fixture.h"
+
+#include "intercept/method_wrapper.h"
+#include "plugin/plugin.h"
+#include "settings/settings.h"
+
+void HostFixture::SetUpTestSuite() {
+    static bool s_bReady = false;
+    if (s_bReady)
+        return;
+    s_bReady = true;
+    // The host process registers the component's window class before any editor.
+    ASSERT_NE(LoadLibraryA("Scintilla.dll"), nullptr);
+    CFrameWnd* pMainFrame = new CFrameWnd;
+    ASSERT_TRUE(pMainFrame->Create(nullptr, "Configurator"));
+    g_pMainFrame = pMainFrame;
+    g_pSettings = new CSettingsDlg(nullptr);
+    InstallHooks();
+}
+
+void HostFixture::SetUp() {
+    m_pFrame = new CFrameWnd;
+    ASSERT_TRUE(m_pFrame->Create(nullptr, "module", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 CRect(0, 0, 640, 480)));
+}
+
+void HostFixture::TearDown() {
+    if (m_pFrame)
+        m_pFrame->DestroyWindow();
+    m_pFrame = nullptr;
+}
+
+CDocument* HostFixture::NewModuleDocument(LPCSTR pszText) {
+    CBodyTextDoc* pDoc = new CBodyTextDoc;
+    pDoc->SetText(pszText);
+    return pDoc;
+}
