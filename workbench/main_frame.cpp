@@ -6,11 +6,11 @@
 #include "window_capture.h"
 #include "workbench_app.h"
 
-#include <afxdlgs.h>
 #include <app_frame.h>
 #include <metadata.h>
 
 #include <commctrl.h>
+#include <commdlg.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -121,10 +121,16 @@ void CMainFrame::OnUpdateViewConfig(CCmdUI* pCmdUI) {
 }
 
 void CMainFrame::OnFileOpen() {
-    CFileDialog dialog(TRUE, NULL, NULL, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
-                       "Модули и скрипты (*.txt;*.vbs;*.js)|*.txt;*.vbs;*.js|Все файлы (*.*)|*.*||", this);
-    if (dialog.DoModal() == IDOK)
-        GetWorkbenchApp()->GetModuleWindows().OpenFile(dialog.GetPathName());
+    char path[MAX_PATH] = "";
+    OPENFILENAMEA ofn = {};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = m_hWnd;
+    ofn.lpstrFilter = "Модули и скрипты (*.txt;*.vbs;*.js)\0*.txt;*.vbs;*.js\0Все файлы (*.*)\0*.*\0";
+    ofn.lpstrFile = path;
+    ofn.nMaxFile = sizeof path;
+    ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+    if (GetOpenFileNameA(&ofn))
+        GetWorkbenchApp()->GetModuleWindows().OpenFile(path);
 }
 
 // Reached when no module window takes the command: the configuration window is active.

@@ -64,7 +64,7 @@ TEST_P(TypeAndSave, HostEditorWritesTheTypedTextIntoTheFile) {
     ASSERT_FALSE(before.empty());
     WorkbenchProcess workbench;
     ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", c.open, "--no-plugins"}));
-    HWND editor = workbench.WaitForFocus(hostEditorClass);
+    HWND editor = workbench.WaitForFocus(hostEditorClass, true);
     ASSERT_NE(editor, nullptr) << "no host editor got the focus";
 
     workbench.PostText(editor, typed);
@@ -72,8 +72,8 @@ TEST_P(TypeAndSave, HostEditorWritesTheTypedTextIntoTheFile) {
     const std::string after = WaitForChange(samples.Path(c.file), before);
     EXPECT_EQ(after, typedBytes + AsSaved(before));
 
-    PostMessageA(workbench.MainWindow(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(workbench.WaitForExit(15000), 0);
+    std::string box;
+    EXPECT_EQ(workbench.Close(box), 0) << box;
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySavePath, TypeAndSave, ::testing::ValuesIn(saveCases));
@@ -81,11 +81,13 @@ INSTANTIATE_TEST_SUITE_P(EverySavePath, TypeAndSave, ::testing::ValuesIn(saveCas
 TEST(Workbench, FailedSaveKeepsTheFileAndSaysWhy) {
     SampleCopy samples;
     const std::string before = samples.Read("Global.txt");
-    SetFileAttributesA(samples.Path("Global.txt").c_str(), FILE_ATTRIBUTE_READONLY);
     WorkbenchProcess workbench;
     ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "ГлобальныйМодуль", "--no-plugins"}));
-    HWND editor = workbench.WaitForFocus(hostEditorClass);
+    HWND editor = workbench.WaitForFocus(hostEditorClass, true);
     ASSERT_NE(editor, nullptr);
+    // Held open without sharing, the file cannot be replaced.
+    HANDLE held = CreateFileA(samples.Path("Global.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
 
     workbench.PostText(editor, typed);
     workbench.PostCommand(ID_FILE_SAVE);
@@ -94,6 +96,7 @@ TEST(Workbench, FailedSaveKeepsTheFileAndSaysWhy) {
     ASSERT_NE(box, nullptr) << "a failed save must say so";
     EXPECT_NE(text.find("Global.txt"), std::string::npos) << text;
     PostMessageA(box, WM_COMMAND, IDOK, 0);
+    CloseHandle(held);
     EXPECT_EQ(samples.Read("Global.txt"), before);
 }
 
@@ -102,7 +105,7 @@ TEST(Workbench, ClosingWithUnsavedChangesAsks) {
     const std::string before = samples.Read("Global.txt");
     WorkbenchProcess workbench;
     ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "ГлобальныйМодуль", "--no-plugins"}));
-    HWND editor = workbench.WaitForFocus(hostEditorClass);
+    HWND editor = workbench.WaitForFocus(hostEditorClass, true);
     ASSERT_NE(editor, nullptr);
     workbench.PostText(editor, typed);
     PostMessageA(workbench.MainWindow(), WM_CLOSE, 0, 0);
@@ -120,8 +123,8 @@ TEST(Workbench, WindowSplitGivesASecondPane) {
     SampleCopy samples;
     WorkbenchProcess workbench;
     ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "ГлобальныйМодуль", "--no-plugins"}));
-    ASSERT_NE(workbench.WaitForFocus(hostEditorClass), nullptr);
-    EXPECT_EQ(workbench.CountWindows(hostEditorClass, 0), 1);
+    ASSERT_NE(workbench.WaitForFocus(hostEditorClass, true), nullptr);
+    EXPECT_EQ(workbench.CountWindows(hostEditorClass), 1);
     workbench.PostCommand(ID_WINDOW_SPLIT);
     EXPECT_EQ(workbench.CountWindows(hostEditorClass, 2), 2);
 }

@@ -6,6 +6,10 @@
 
 namespace {
 
+// The IDs of a splitter's panes.
+const int paneFirst = 0xE900;
+const int paneLast = 0xE9FF;
+
 std::string ExeFolder() {
     char path[MAX_PATH];
     GetModuleFileNameA(nullptr, path, MAX_PATH);
@@ -93,7 +97,8 @@ BOOL CALLBACK CountClass(HWND window, LPARAM param) {
     ClassCount *count = reinterpret_cast<ClassCount *>(param);
     char className[64] = "";
     GetClassNameA(window, className, sizeof className);
-    if (strcmp(className, count->className) == 0)
+    const int id = GetDlgCtrlID(window);
+    if (strcmp(className, count->className) == 0 && id >= paneFirst && id <= paneLast)
         count->count++;
     return TRUE;
 }
@@ -228,7 +233,7 @@ HWND WorkbenchProcess::MainWindow(DWORD milliseconds) {
     return main;
 }
 
-HWND WorkbenchProcess::WaitForFocus(const char *className, DWORD milliseconds) {
+HWND WorkbenchProcess::WaitForFocus(const char *className, bool pane, DWORD milliseconds) {
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < milliseconds) {
         GUITHREADINFO gui = {};
@@ -236,7 +241,8 @@ HWND WorkbenchProcess::WaitForFocus(const char *className, DWORD milliseconds) {
         if (GetGUIThreadInfo(info.dwThreadId, &gui) && gui.hwndFocus) {
             char name[64] = "";
             GetClassNameA(gui.hwndFocus, name, sizeof name);
-            if (strcmp(name, className) == 0)
+            const int id = GetDlgCtrlID(gui.hwndFocus);
+            if (strcmp(name, className) == 0 && (!pane || (id >= paneFirst && id <= paneLast)))
                 return gui.hwndFocus;
         }
         Sleep(50);
@@ -246,7 +252,7 @@ HWND WorkbenchProcess::WaitForFocus(const char *className, DWORD milliseconds) {
 
 HWND WorkbenchProcess::WaitForMessageBox(std::string &text, DWORD milliseconds) {
     const DWORD start = GetTickCount();
-    while (GetTickCount() - start < milliseconds) {
+    for (;;) {
         WindowSearch search = {info.dwProcessId, "#32770", nullptr};
         EnumWindows(FindWindowOfProcess, reinterpret_cast<LPARAM>(&search));
         if (search.found) {
@@ -254,28 +260,22 @@ HWND WorkbenchProcess::WaitForMessageBox(std::string &text, DWORD milliseconds) 
             EnumChildWindows(search.found, CollectText, reinterpret_cast<LPARAM>(&text));
             return search.found;
         }
+        if (GetTickCount() - start >= milliseconds)
+            return nullptr;
         Sleep(50);
     }
-    return nullptr;
 }
 
 void WorkbenchProcess::PostText(HWND window, const std::string &text) {
-    for (unsigned char ch : text) {
-        if (ch == '\r') {
-            PostKey(window, VK_RETURN);
-            continue;
-        }
+    // Enter goes as its character (13) alone: a posted key-down would make the
+    // message loop's TranslateMessage post the character again, behind what follows.
+    for (unsigned char ch : text)
         PostMessageA(window, WM_CHAR, ch, 1);
-    }
 }
 
 void WorkbenchProcess::PostKey(HWND window, UINT virtualKey) {
     const UINT scan = MapVirtualKeyA(virtualKey, 0);
     PostMessageA(window, WM_KEYDOWN, virtualKey, 1 | (scan << 16));
-    if (virtualKey == VK_RETURN)
-        PostMessageA(window, WM_CHAR, '\r', 1 | (scan << 16));
-    else if (virtualKey == VK_BACK)
-        PostMessageA(window, WM_CHAR, '\b', 1 | (scan << 16));
     PostMessageA(window, WM_KEYUP, virtualKey, 1 | (scan << 16) | 0xC0000000u);
 }
 
@@ -293,4 +293,20 @@ int WorkbenchProcess::CountWindows(const char *className, int expected, DWORD mi
             return count.count;
         Sleep(50);
     }
+}
+
+int WorkbenchProcess::Close(std::string &boxText, DWORD milliseconds) {
+    PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+        if (WaitForSingleObject(info.hProcess, 100) == WAIT_OBJECT_0)
+            return WaitForExit(0);
+        if (HWND box = WaitForMessageBox(boxText, 0)) {
+            char title[256] = "";
+            GetWindowTextA(box, title, sizeof title);
+            boxText = std::string(title) + ": " + boxText;
+            return WaitForExit(0);
+        }
+    }
+    return WaitForExit(0);
 }

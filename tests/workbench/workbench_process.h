@@ -28,18 +28,25 @@ public:
     // Waits for the process to end; its exit code, or -1 on a time-out (then it is ended).
     int WaitForExit(DWORD milliseconds);
 
+    // Closes the main window and waits for the exit code; a message box that comes up
+    // instead ends the process (-1) and its text goes to `boxText`.
+    int Close(std::string &boxText, DWORD milliseconds = 15000);
+
     HWND MainWindow(DWORD milliseconds = 20000);
-    // The window that has the keyboard focus in the workbench, once its class is `className`.
-    HWND WaitForFocus(const char *className, DWORD milliseconds = 20000);
+    // The window that has the keyboard focus in the workbench, once its class is
+    // `className` (and, with `pane`, it is a splitter's pane: frames share the class of views).
+    HWND WaitForFocus(const char *className, bool pane = false, DWORD milliseconds = 20000);
     // A message box of the workbench (dialog class #32770) and its text.
     HWND WaitForMessageBox(std::string &text, DWORD milliseconds = 20000);
 
-    // How many windows of the class the workbench has; with `expected` above 0, waits
+    // How many pane windows (a splitter's children) of the class the workbench has; with `expected` above 0, waits
     // (up to `milliseconds`) for that many.
     int CountWindows(const char *className, int expected = 0, DWORD milliseconds = 10000);
 
-    // Posts WM_CHAR for each byte (Windows-1251); "\r" posts Enter.
+    // Posts WM_CHAR for each byte (Windows-1251); "\r" is Enter.
     void PostText(HWND window, const std::string &text);
+    // Posts the key's WM_KEYDOWN and WM_KEYUP; the workbench's message loop makes
+    // the character, if the key has one.
     void PostKey(HWND window, UINT virtualKey);
     void PostCommand(UINT id);
 
