@@ -67,6 +67,10 @@ public:
     TResult CallThrough(TClass* pObject, TArgs... args) {
         if (!m_bOriginal)
             Swap();
+        // Still patched (the page could not be made writable): the routine's entry
+        // would only lead back here.
+        if (!m_bOriginal)
+            return TResult();
         Repatch repatch(this);
         Method pfn = GetOrigMethod();
         if (!pfn)

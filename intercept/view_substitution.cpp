@@ -29,6 +29,11 @@ void PatchCreateView(CSplitterWnd* pSplitter) {
     g_mapSplitterVtables.SetAt(pszClass, member_abi::VirtualTableOf(pSplitter));
     void** ppSlot = member_abi::VirtualSlotOf(pSplitter, &CSplitterWnd::CreateView);
     void* pHost = PatchVirtualSlot(ppSlot, member_abi::AddressOf(&CSplitterHooks::HookCreateView));
+    if (!pHost) {
+        // The slot could not be written: the class keeps the host's view.
+        g_mapSplitterVtables.RemoveKey(pszClass);
+        return;
+    }
     g_mapHostCreateView.SetAt(pszClass, pHost);
 }
 

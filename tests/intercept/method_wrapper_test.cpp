@@ -191,6 +191,11 @@ TEST_F(MethodWrapperTest, RefusedProtectionLeavesTheRoutineAndIsReportedOnce) {
     wrapper.Swap();
     wrapper.Swap();
     EXPECT_TRUE(wrapper.m_bOriginal);
+    // As if patched: a call-through that cannot put the routine back calls nothing.
+    wrapper.m_bOriginal = FALSE;
+    CProbe probe;
+    EXPECT_EQ(wrapper.CallThrough(&probe, 1), 0);
+    EXPECT_FALSE(wrapper.m_bOriginal);
     EXPECT_EQ(m_messages.Texts(),
               (std::vector<std::string>{"CDllMethodWrapper::Swap failed: VirtualProtect"}));
     wrapper.m_pFunc = nullptr;
