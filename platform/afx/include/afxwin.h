@@ -1119,6 +1119,9 @@ AFX_CORE_API CWinThread* AFXAPI AfxGetThread();
 AFX_CORE_API CWnd* AFXAPI AfxGetMainWnd();
 AFX_CORE_API LPCSTR AFXAPI AfxGetAppName();
 AFX_CORE_API void AFXAPI AfxPostQuitMessage(int nExitCode);
+// Loads the system's rich-edit library (riched32, window class "RICHEDIT") once, as a
+// program does before it shows dialogs whose templates hold rich-edit boxes.
+AFX_CORE_API BOOL AFXAPI AfxInitRichEdit();
 
 /////////////////////////////////////////////////////////////////////////////
 // Module state and extension libraries

@@ -86,9 +86,13 @@ void CToolTipCtrl::UpdateTipText(LPCSTR lpszText, CWnd* pWnd, UINT_PTR nIDTool) 
 
 CRichEditCtrl::~CRichEditCtrl() { DestroyWindow(); }
 
-BOOL CRichEditCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+BOOL AFXAPI AfxInitRichEdit() {
     static HMODULE hRichEdit = ::LoadLibraryA("riched32.dll");
-    if (hRichEdit == NULL)
+    return hRichEdit != NULL;
+}
+
+BOOL CRichEditCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    if (!AfxInitRichEdit())
         return FALSE;
     return CWnd::Create("RICHEDIT", NULL, dwStyle, rect, pParentWnd, nID);
 }
