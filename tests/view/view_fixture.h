@@ -28,7 +28,9 @@ protected:
     void SetUp() override {
         CaptureMessageBoxes();
         CapturedMessageBoxes().clear();
-        ASSERT_NE(LoadLibraryA("Scintilla.dll"), nullptr);
+        if (m_bLoadComponent) {
+            ASSERT_NE(LoadLibraryA("Scintilla.dll"), nullptr);
+        }
         m_pSettings = new CSettingsDlg;
         g_pSettings = m_pSettings;
         m_pMetaData = new CMetaDataCont;
@@ -98,6 +100,8 @@ protected:
 
     CSettingsDlg &Settings() { return *m_pSettings; }
     CFrameWnd *m_pFrame = nullptr;
+    // The host process loads the component before the first editor opens.
+    bool m_bLoadComponent = true;
 
 private:
     CSettingsDlg *m_pSettings = nullptr;
