@@ -198,7 +198,9 @@ HWND MessageBoxOwner() {
 }
 
 int AFXAPI AfxMessageBox(LPCSTR lpszText, UINT nType, UINT) {
-    return ShowMessageBox(MessageBoxOwner(), lpszText, AfxGetAppName(), nType);
+    // Without an application name the system's own caption is used.
+    LPCSTR lpszCaption = AfxGetAppName();
+    return ShowMessageBox(MessageBoxOwner(), lpszText, *lpszCaption != 0 ? lpszCaption : NULL, nType);
 }
 
 int AFXAPI AfxMessageBox(UINT nIDPrompt, UINT nType, UINT) {
