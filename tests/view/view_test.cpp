@@ -2,6 +2,9 @@
 // the list of open views.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "view/keyword_lists.h"
 #include "view_fixture.h"
 
 namespace {
@@ -91,6 +94,51 @@ TEST_F(EditorView, ChoosesTheLanguageByTheExtension) {
         ASSERT_NE(pView, nullptr);
         EXPECT_EQ(StyleAt(pView, 0), c.nStyleWend) << c.pszPath;
         EXPECT_EQ(StyleAt(pView, nPosVar), c.nStyleVar) << c.pszPath;
+    }
+}
+
+TEST_F(EditorView, BuiltinLanguageGetsTheUsersWordsAsItsSecondSet) {
+    Settings().CustomKeyWords = "глфункция ";
+    CVexiloView *pView = Open(NewDoc<CBodyTextDoc>("ГлФункция(1);", "C:\\m.txt"));
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(StyleAt(pView, 0), 8);
+}
+
+std::vector<std::string> Words(const char *pszList) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char *p = pszList;; ++p) {
+        if (*p == ' ' || *p == '\0') {
+            words.push_back(word);
+            word.clear();
+            if (*p == '\0')
+                break;
+        } else {
+            word += *p;
+        }
+    }
+    return words;
+}
+
+TEST(KeywordLists, HoldEveryWordOnceSeparatedBySingleBlanks) {
+    const struct {
+        const char *pszList;
+        size_t nWords, nDistinct;
+        const char *pszFirst, *pszLast;
+    } lists[] = {
+        {g_szBuiltinKeyWords, 367, 360, "процедура", "raise"},
+        {g_szVBScriptKeyWords, 151, 151, "addhandler", "xor"},
+        {g_szJavaScriptKeyWords, 59, 59, "abstract", "false"},
+    };
+    for (const auto &list : lists) {
+        const auto words = Words(list.pszList);
+        EXPECT_EQ(words.size(), list.nWords) << list.pszFirst;
+        EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), list.nDistinct)
+            << list.pszFirst;
+        EXPECT_EQ(words.front(), list.pszFirst);
+        EXPECT_EQ(words.back(), list.pszLast);
+        for (const std::string &word : words)
+            EXPECT_FALSE(word.empty()) << list.pszFirst;  // no double or edge blanks
     }
 }
 
