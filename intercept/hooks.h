@@ -48,9 +48,17 @@ public:
     static void** OnCommandSlot(CFrameWnd* pFrame);
 };
 
+class CDocumentHooks : public CDocument {
+public:
+    void HookOnCloseDocument();
+};
+
 // The host's OnCommand of the main frame's class, as its table held it.
 typedef BOOL (CWnd::*HostOnCommandFn)(WPARAM, LPARAM);
 extern HostOnCommandFn g_pfnHostOnCommand;
+// The host's OnCloseDocument of the module document class, as its table held it.
+typedef void (CDocument::*HostOnCloseDocumentFn)();
+extern HostOnCloseDocumentFn g_pfnHostOnCloseDocument;
 
 // One wrapper per patched routine, in the order InstallHooks patches them.
 extern CDllMethodWrapper<void (CTextDocument::*)(LPCSTR)> g_wrapReplace;

@@ -136,4 +136,36 @@ TEST(InstallHooks, PatchesEveryRoutineAndTheFrameAndTheHostStillWorks) {
     g_pMainFrame = nullptr;
 }
 
+class CClosingDoc : public CDocument {
+public:
+    int m_nClosed = 0;
+    void OnCloseDocument() override { ++m_nClosed; }
+};
+class COtherClosingDoc : public CClosingDoc {
+public:
+    void OnCloseDocument() override { m_nClosed += 10; }
+};
+
+TEST(PatchCloseDocument, OneClassClosesThroughTheHookOnce) {
+    CClosingDoc doc;
+    COtherClosingDoc other;
+    CDocument* volatile pDoc = &doc;
+    CDocument* volatile pOther = &other;
+    void** ppSlot = member_abi::VirtualSlotOf(pDoc, &CDocument::OnCloseDocument);
+    void* pHost = *ppSlot;
+    void* pOtherHost = *member_abi::VirtualSlotOf(pOther, &CDocument::OnCloseDocument);
+
+    PatchCloseDocument(pDoc);
+    PatchCloseDocument(pDoc);
+    PatchCloseDocument(pOther);
+    EXPECT_EQ(*ppSlot, member_abi::AddressOf(&CDocumentHooks::HookOnCloseDocument));
+    EXPECT_EQ(member_abi::AddressOf(g_pfnHostOnCloseDocument), pHost);
+    EXPECT_EQ(*member_abi::VirtualSlotOf(pOther, &CDocument::OnCloseDocument), pOtherHost);
+
+    pDoc->OnCloseDocument();
+    pOther->OnCloseDocument();
+    EXPECT_EQ(doc.m_nClosed, 1);
+    EXPECT_EQ(other.m_nClosed, 10);
+}
+
 }  // namespace
