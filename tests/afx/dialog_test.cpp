@@ -170,3 +170,24 @@ TEST_F(DialogTest, MissingTemplateGivesMinusOne) {
     CDialog dlg(9999);
     EXPECT_EQ(-1, dlg.DoModal());
 }
+
+// A library's dialog class takes the library's own template even when the program has
+// one under the same ID; a dialog of the program's takes the program's.
+TEST_F(DialogTest, TemplateOfTheModuleThatOwnsTheDialog) {
+    typedef CDialog* (*NewDialogFn)();
+    NewDialogFn pfnNew = (NewDialogFn)(void*)::GetProcAddress(m_hExtension, "NewOwnedDialog");
+    ASSERT_NE(nullptr, pfnNew);
+    CDialog* pLibraryDialog = pfnNew();
+    ASSERT_TRUE(pLibraryDialog->Create(IDD_OWNED));
+    CString strCaption;
+    pLibraryDialog->GetWindowText(strCaption);
+    EXPECT_STREQ("Расширение", strCaption);
+    pLibraryDialog->DestroyWindow();
+    delete pLibraryDialog;
+
+    CDialog programDialog(IDD_OWNED);
+    ASSERT_TRUE(programDialog.Create(IDD_OWNED));
+    programDialog.GetWindowText(strCaption);
+    EXPECT_STREQ("Программа", strCaption);
+    programDialog.DestroyWindow();
+}

@@ -972,7 +972,8 @@ public:
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = NULL);
     ~CDialog();
 
-    // Modeless: the template is looked up along the resource chain.
+    // Modeless. Templates are looked for in the module that defines the dialog's class
+    // first, then along the resource chain (application, extension libraries).
     BOOL Create(LPCSTR lpszTemplateName, CWnd* pParentWnd = NULL);
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = NULL) { return Create(MAKEINTRESOURCE(nIDTemplate), pParentWnd); }
     BOOL CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = NULL);

@@ -10,6 +10,28 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
+namespace {
+
+// The module whose code defines the dialog's class: the one that holds its table.
+HINSTANCE OwnerModule(const CDialog* pDialog) {
+    HMODULE hModule = NULL;
+    ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+        *(LPCSTR const*)pDialog, &hModule);
+    return hModule;
+}
+
+// The template is looked for in the module that owns the dialog first, so that a library's
+// dialog is its own even when another module has a template of the same name; then along
+// the resource chain.
+HINSTANCE FindTemplateModule(const CDialog* pDialog, LPCSTR lpszTemplateName) {
+    HINSTANCE hOwner = OwnerModule(pDialog);
+    if (hOwner != NULL && ::FindResourceA(hOwner, lpszTemplateName, RT_DIALOG) != NULL)
+        return hOwner;
+    return AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
+}
+
+}
+
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG)
         return FALSE;
@@ -58,7 +80,7 @@ BOOL CDialog::Create(LPCSTR lpszTemplateName, CWnd* pParentWnd) {
     m_lpszTemplateName = lpszTemplateName;
     if (pParentWnd != NULL)
         m_pParentWnd = pParentWnd;
-    HINSTANCE hInst = AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
+    HINSTANCE hInst = FindTemplateModule(this, lpszTemplateName);
     HRSRC hResource = ::FindResourceA(hInst, lpszTemplateName, RT_DIALOG);
     if (hResource == NULL)
         return FALSE;
@@ -90,7 +112,7 @@ INT_PTR CDialog::DoModal() {
     LPCDLGTEMPLATE lpTemplate = m_lpDialogTemplate;
     HINSTANCE hInst = AfxGetInstanceHandle();
     if (lpTemplate == NULL) {
-        hInst = AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG);
+        hInst = FindTemplateModule(this, m_lpszTemplateName);
         HRSRC hResource = ::FindResourceA(hInst, m_lpszTemplateName, RT_DIALOG);
         if (hResource == NULL)
             return -1;

@@ -1,5 +1,6 @@
 // An extension library as the plug-in is one: it joins the resource chain at load.
 #include <afxwin.h>
+#include "testext.h"
 
 static AFX_EXTENSION_MODULE g_extensionModule = { FALSE, NULL, NULL, NULL, NULL };
 
@@ -13,3 +14,11 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID) {
     }
     return TRUE;
 }
+
+// A dialog class of this library, built on its own template IDD_OWNED.
+class COwnedDialog : public CDialog {
+public:
+    COwnedDialog() : CDialog(IDD_OWNED) {}
+};
+
+extern "C" __declspec(dllexport) CDialog* NewOwnedDialog() { return new COwnedDialog; }

@@ -8,3 +8,6 @@
 #define IDC_OFFSET 1004
 #define IDC_ENABLED 1005
 #define IDC_ITEMS 1006
+
+// A template that the test program has under the same ID, with another caption.
+#define IDD_OWNED 201
