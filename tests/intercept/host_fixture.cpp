@@ -20,7 +20,7 @@ void HostFixture::SetUpTestSuite() {
 
 void HostFixture::SetUp() {
     m_pFrame = new CFrameWnd;
-    ASSERT_TRUE(m_pFrame->Create(nullptr, "module", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+    ASSERT_TRUE(m_pFrame->Create(nullptr, "module", WS_OVERLAPPEDWINDOW,
                                  CRect(0, 0, 640, 480)));
 }
 
