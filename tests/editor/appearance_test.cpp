@@ -15,6 +15,64 @@ std::vector<std::pair<std::string, std::string>> Properties(const MessageRecorde
     return result;
 }
 
+std::vector<std::pair<unsigned, uptr_t>> MessagesWithW(const MessageRecorder &rec) {
+    std::vector<std::pair<unsigned, uptr_t>> result;
+    for (const SciCall &call : rec.calls)
+        result.emplace_back(call.nMsg, call.wParam);
+    return result;
+}
+
+// The whole set-up with the default settings, message by message: later messages
+// override earlier ones, so the order is part of the behaviour.
+TEST_F(Appearance, DefaultSetUpInItsOrder) {
+    wnd.ApplySettings();
+    std::vector<std::pair<unsigned, uptr_t>> expected = {
+        {SCI_CLEARDOCUMENTSTYLE, 0}, {SCI_SETTABWIDTH, 4}, {SCI_SETCARETPERIOD, 400},
+        {SCI_SETCARETFORE, 0x000000}, {SCI_SETCARETWIDTH, 2}};
+    for (int i = 0; i < 7; ++i)  // "fold" and the six kinds that are on by default
+        expected.emplace_back(SCI_SETPROPERTY, rec.calls[expected.size()].wParam);
+    const std::vector<std::pair<unsigned, uptr_t>> rest = {
+        {SCI_SETFOLDFLAGS, 32}, {SCI_SETMARGINMASKN, 2}, {SCI_SETMODEVENTMASK, 0x13},
+        {SCI_SETMOUSEDWELLTIME, 300},
+        {SCI_STYLESETBACK, 38}, {SCI_STYLESETFORE, 38}, {SCI_STYLESETBOLD, 38},
+        {SCI_STYLESETITALIC, 38}, {SCI_STYLESETFONT, 38}, {SCI_STYLESETSIZE, 38},
+        {SCI_MARKERDEFINE, 31}, {SCI_MARKERDEFINE, 30}, {SCI_MARKERDEFINE, 29},
+        {SCI_MARKERDEFINE, 28}, {SCI_MARKERDEFINE, 25}, {SCI_MARKERDEFINE, 26},
+        {SCI_MARKERDEFINE, 27},
+        {SCI_MARKERSETFORE, 31}, {SCI_MARKERSETFORE, 30}, {SCI_MARKERSETFORE, 29},
+        {SCI_MARKERSETFORE, 28}, {SCI_MARKERSETFORE, 25}, {SCI_MARKERSETFORE, 26},
+        {SCI_MARKERSETFORE, 27},
+        {SCI_MARKERSETBACK, 31}, {SCI_MARKERSETBACK, 30}, {SCI_MARKERSETBACK, 29},
+        {SCI_MARKERSETBACK, 28}, {SCI_MARKERSETBACK, 25}, {SCI_MARKERSETBACK, 26},
+        {SCI_MARKERSETBACK, 27},
+        {SCI_MARKERDEFINE, 0}, {SCI_MARKERSETBACK, 0}, {SCI_MARKERSETFORE, 0},
+        {SCI_SETFOLDMARGINCOLOUR, 1}, {SCI_SETFOLDMARGINHICOLOUR, 1},
+        // The line numbers' font before their width is measured.
+        {SCI_STYLESETFONT, 33}, {SCI_STYLESETSIZE, 33}, {SCI_TEXTWIDTH, 33},
+        {SCI_SETMARGINWIDTHN, 0}, {SCI_SETMARGINWIDTHN, 1}, {SCI_SETMARGINWIDTHN, 2},
+        {SCI_SETMARGINSENSITIVEN, 1}, {SCI_SETMARGINSENSITIVEN, 2},
+        {SCI_STYLESETFONT, 32}, {SCI_STYLESETSIZE, 32}, {SCI_STYLESETBACK, 32},
+        {SCI_STYLESETFORE, 32}, {SCI_STYLESETBOLD, 32}, {SCI_STYLESETITALIC, 32},
+        {SCI_STYLESETBACK, 34}, {SCI_STYLESETFORE, 34}, {SCI_STYLESETBOLD, 34},
+        {SCI_STYLESETITALIC, 34}, {SCI_STYLESETSIZE, 34}, {SCI_STYLESETFONT, 34},
+        {SCI_STYLESETUNDERLINE, 34},
+        {SCI_STYLESETBACK, 40}, {SCI_STYLESETFORE, 40}, {SCI_STYLESETBOLD, 40},
+        {SCI_STYLESETITALIC, 40}, {SCI_STYLESETSIZE, 40}, {SCI_STYLESETFONT, 40},
+        {SCI_STYLESETUNDERLINE, 40},
+        {SCI_STYLESETBACK, 41}, {SCI_STYLESETBACK, 42},
+        {SCI_SETINDENTATIONGUIDES, 1}, {SCI_STYLESETFORE, 37}, {SCI_STYLESETBACK, 37},
+        {SCI_SETEOLMODE, SC_EOL_CRLF}, {SCI_CONVERTEOLS, SC_EOL_CRLF},
+        {SCI_SETUNDOCOLLECTION, 0}, {SCI_EMPTYUNDOBUFFER, 0},
+        {SCI_SETEDGEMODE, EDGE_LINE}, {SCI_SETEDGECOLOUR, 0x808080}, {SCI_SETEDGECOLUMN, 110},
+        {SCI_USEPOPUP, 0}, {SCI_SETYCARETPOLICY, 13},
+        {SCI_SETSELBACK, 1}, {SCI_SETSELFORE, 0},
+        {SCI_SETCARETLINEVISIBLE, 1}, {SCI_SETCARETLINEBACK, 0xD8E9EC},
+        {SCI_SETLINENUMBERSTEP, 5}, {SCI_SETMARGINRIGHT, 0}, {SCI_SETMARGINLEFT, 0},
+        {SCI_SETZOOM, 0}};
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    EXPECT_EQ(MessagesWithW(rec), expected);
+}
+
 TEST_F(Appearance, SendsOnlyTheFoldPropertiesThatAreOn) {
     CSettingsDlg &s = Settings();
     s.FoldComments = s.FoldLoops = s.FoldConditions = s.FoldMethods = FALSE;
