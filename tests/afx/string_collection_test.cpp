@@ -116,3 +116,23 @@ TEST(CMapStringToPtrTest, LookupIterateRemove) {
     map.RemoveAll();
     EXPECT_EQ(NULL, map.GetStartPosition());
 }
+
+TEST(CStringArrayTest, InsertRemoveGrow) {
+    CStringArray names;
+    for (const char* name : { "b.dll", "d.dll" })
+        names.Add(name);
+    names.InsertAt(0, "a.dll");
+    names.InsertAt(2, "c.dll", 2);
+    names.SetAtGrow(6, "g.dll");
+    names.Add(names[0]);   // an element of the array itself
+    ASSERT_EQ(8, names.GetSize());
+    std::string all;
+    for (int i = 0; i < names.GetSize(); i++)
+        all += std::string((LPCSTR)names[i]) + ",";
+    EXPECT_EQ("a.dll,b.dll,c.dll,c.dll,d.dll,,g.dll,a.dll,", all);
+    names.RemoveAt(1, 3);
+    EXPECT_EQ(5, names.GetSize());
+    EXPECT_STREQ("d.dll", names[1]);
+    names.RemoveAll();
+    EXPECT_EQ(0, names.GetSize());
+}

@@ -653,10 +653,6 @@ void CStringArray::RemoveAt(int nIndex, int nCount) {
     for (int i = nIndex; i < nIndex + nCount; i++)
         m_pData[i].~CString();
     memmove((void*)(m_pData + nIndex), (void*)(m_pData + nIndex + nCount), (m_nSize - nIndex - nCount) * sizeof(CString));
+    // The slots past the new end hold moved-out copies and are raw memory again.
     m_nSize -= nCount;
-    for (int i = m_nSize; i < m_nSize + nCount; i++)
-        new (&m_pData[i]) CString;
-    // The tail now holds fresh empty strings beyond m_nSize; drop them.
-    for (int i = m_nSize; i < m_nSize + nCount; i++)
-        m_pData[i].~CString();
 }

@@ -259,12 +259,10 @@ BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, co
 }
 
 BOOL CWnd::DestroyWindow() {
+    // A permanent object is detached by WM_NCDESTROY; a temporary one stays until the next
+    // idle moment.
     if (m_hWnd == NULL)
         return FALSE;
-    if (FromHandlePermanent(m_hWnd) != this) {
-        // A temporary object: the window goes, the object stays until the next idle moment.
-        return ::DestroyWindow(m_hWnd);
-    }
     return ::DestroyWindow(m_hWnd);
 }
 
