@@ -135,10 +135,10 @@ void CVexiloView::EmbedMenu() {
     if (!hText)
         return;
 
-    ::AppendMenu(hText, MF_SEPARATOR, 0, NULL);
     HMENU hLoaded = ::LoadMenu(g_hInstance, MAKEINTRESOURCE(nPluginMenuID));
     if (!hLoaded)
         return;
+    ::AppendMenu(hText, MF_SEPARATOR, 0, NULL);
     HMENU hPopup = ::GetSubMenu(hLoaded, 0);
     const int nCount = hPopup ? ::GetMenuItemCount(hPopup) : 0;
     for (int i = 0; i < nCount; ++i) {
