@@ -7,6 +7,7 @@
 #include <app_frame.h>
 #include <text_editor.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -15,6 +16,8 @@ namespace {
 
 const char typed[] = "Сообщить(\"Набрано в модуле\");";
 const UINT_PTR idCheck = 1;
+// Where the demo is, for the watchdog's message.
+volatile const char* stage = "start";
 const UINT_PTR idQuit = 2;
 
 class CDemoFrame : public CFrameWnd {
@@ -30,11 +33,13 @@ public:
 
     afx_msg void OnTimer(UINT nIDEvent) {
         if (nIDEvent == idCheck) {
+            stage = "checking the text";
             KillTimer(idCheck);
             std::string text = (LPCSTR)m_pDoc->GetText();
             m_nExitCode = text.find("\tглСчетчик = 0;\r\n\tСообщить(\"Набрано в модуле\");\r\n") != std::string::npos ? 0 : 1;
             SetTimer(idQuit, m_nHoldMs, NULL);
         } else {
+            stage = "closing";
             KillTimer(idQuit);
             DestroyWindow();
         }
@@ -59,6 +64,16 @@ const char defaultText[] =
     "\tглСчетчик = 0;\r\n"
     "КонецПроцедуры\r\n";
 
+// A demo that does not finish says where it stopped instead of running into the
+// test's time limit.
+DWORD WINAPI Watchdog(LPVOID pMs) {
+    ::Sleep(static_cast<DWORD>(reinterpret_cast<DWORD_PTR>(pMs)));
+    fprintf(stderr, "module_view_demo: no end after %lu ms, stopped at: %s\n",
+            static_cast<unsigned long>(reinterpret_cast<DWORD_PTR>(pMs)), (const char*)stage);
+    ::ExitProcess(3);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +86,8 @@ int main(int argc, char** argv) {
         else
             pszFile = argv[i];
     }
+
+    ::CreateThread(NULL, 0, Watchdog, reinterpret_cast<LPVOID>(static_cast<DWORD_PTR>(nHoldMs + 30000)), 0, NULL);
 
     CBodyTextDoc* pDoc = new CBodyTextDoc;
     pDoc->m_bAutoDelete = FALSE;
@@ -101,12 +118,14 @@ int main(int argc, char** argv) {
     for (const char* p = typed; *p; p++)
         ::PostMessageA(pEditor->GetSafeHwnd(), WM_CHAR, static_cast<unsigned char>(*p), 1);
     pFrame->SetTimer(idCheck, 500, NULL);
+    stage = "typing";
 
     MSG msg;
     while (::GetMessageA(&msg, NULL, 0, 0) > 0) {
         ::TranslateMessage(&msg);
         ::DispatchMessageA(&msg);
     }
+    stage = "exit";
     delete pDoc;
     return static_cast<int>(msg.wParam);
 }
