@@ -59,8 +59,10 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE 
     if (GetDlgItem(IdFromRowCol(row, col)) != NULL)
         return FALSE;   // the pane exists already
 
-    // Without a context the new pane shows the document of the active one.
+    // Without a context the new pane shows the document of the active one, and no
+    // frame will send it its initial update: it gets one here.
     CCreateContext contextT;
+    BOOL bSendInitialUpdate = pContext == NULL;
     if (pContext == NULL) {
         CWnd* pOldView = GetActivePane();
         if (pOldView == NULL)
@@ -85,6 +87,8 @@ BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE 
         m_pRowInfo[row].nIdealSize = sizeInit.cy;
         m_pColInfo[col].nIdealSize = sizeInit.cx;
     }
+    if (bSendInitialUpdate)
+        pWnd->SendMessage(WM_INITIALUPDATE);
     return TRUE;
 }
 
