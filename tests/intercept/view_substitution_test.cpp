@@ -97,6 +97,7 @@ TEST_F(ViewSubstitutionTest, EachHostSplitterClassIsPatchedAtItsFirstCreation) {
 
 TEST_F(ViewSubstitutionTest, SplittingAnEditorPaneGivesASecondEditorView) {
     CSplitterWnd* pSplitter = CreateSplitter(new CSplitterWnd);
+    pSplitter->GetPane(0, 0)->SendMessage(WM_INITIALUPDATE);
     ASSERT_TRUE(pSplitter->SplitColumn(100));
     ASSERT_EQ(pSplitter->GetColumnCount(), 2);
     CView* pFirst = static_cast<CView*>(pSplitter->GetPane(0, 0));
@@ -105,6 +106,8 @@ TEST_F(ViewSubstitutionTest, SplittingAnEditorPaneGivesASecondEditorView) {
     EXPECT_EQ(pSecond->GetRuntimeClass(), RUNTIME_CLASS(CVexiloView));
     EXPECT_NE(pFirst, pSecond);
     EXPECT_EQ(pSecond->GetDocument(), pFirst->GetDocument());
+    EXPECT_NE(static_cast<CVexiloView*>(pFirst)->GetEditorWnd(), nullptr) << "first";
+    EXPECT_NE(static_cast<CVexiloView*>(pSecond)->GetEditorWnd(), nullptr) << "second";
 }
 
 TEST_F(ViewSubstitutionTest, OnlyTheExactHostClassNameIsSubstituted) {
