@@ -102,6 +102,11 @@ TEST(HostApplication, AddMenuPutsCopiesOfThePopupsIntoTheMainMenu) {
     pFrame->DestroyWindow();
 }
 
+TEST(HostApplication, TheProcessHasTheRichEditControl) {
+    WNDCLASSA wc;
+    EXPECT_TRUE(::GetClassInfoA(NULL, "RICHEDIT", &wc));
+}
+
 TEST(HostApplication, AnAttachedModuleGetsTheApplicationsCommands) {
     CNotingFrame* pFrame = new CNotingFrame;
     pFrame->Create(NULL, "main");

@@ -49,6 +49,9 @@ void InsertPopup(HMENU hMenuBar, int nPos, const std::string& text, HMENU hPopup
 IMPLEMENT_DYNAMIC(CAppFrame, CWinApp)
 
 CAppFrame::CAppFrame(LPCSTR lpszAppName) : CWinApp(lpszAppName), m_pData(new CAppFrameData) {
+    // Dialogs of the Configurator and of its plug-ins use rich-edit controls without
+    // loading the library themselves. It stays loaded for the life of the process.
+    ::LoadLibraryA("riched32.dll");
 }
 
 CAppFrame::~CAppFrame() {

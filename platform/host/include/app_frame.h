@@ -9,7 +9,8 @@ class CModule7;
 struct CAppFrameData;
 
 // The application object of the Configurator (the class library's current
-// application). Menus added with AddMenu are copied into the main window's menu and
+// application). Constructing it loads the system's rich-edit library, as the
+// Configurator's process has it loaded (window class "RICHEDIT"). Menus added with AddMenu are copied into the main window's menu and
 // into every menu bar handed to MergeAddedMenus (module windows' shared menus).
 class FRAME_API CAppFrame : public CWinApp {
     DECLARE_DYNAMIC(CAppFrame)
