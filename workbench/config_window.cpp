@@ -55,7 +55,7 @@ CConfigWindow* CConfigWindow::Open(CMainFrame* pMainFrame) {
     CConfigWindow* pWindow = new CConfigWindow;
     CString title;
     title.Format("Конфигурация: %s", GetWorkbenchApp()->GetModuleWindows().GetManifest().title.c_str());
-    CRect rect(0, 0, 300, 520);
+    CRect rect = pMainFrame->ConfigWindowRect();
     if (!pWindow->Create(NULL, title, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rect, pMainFrame))
         return NULL;
     pWindow->FillTree();

@@ -31,7 +31,7 @@ CMainFrame* GetMainFrame() {
     return static_cast<CMainFrame*>(AfxGetMainWnd());
 }
 
-CMainFrame::CMainFrame() : m_hWndToolbars(NULL), m_hWndStatus(NULL), m_hMenuModule(NULL), m_pConfigWindow(NULL) {
+CMainFrame::CMainFrame() : m_hWndToolbars(NULL), m_hWndStatus(NULL), m_hMenuModule(NULL), m_pConfigWindow(NULL), m_nModuleWindows(0) {
 }
 
 CMainFrame::~CMainFrame() {
@@ -101,6 +101,27 @@ HMENU CMainFrame::GetModuleMenu() {
             pApp->MergeAddedMenus(m_hMenuModule);
     }
     return m_hMenuModule;
+}
+
+namespace {
+
+const int configWidth = 300;
+const int cascadeStep = 24;
+
+}
+
+CRect CMainFrame::ConfigWindowRect() {
+    CRect client;
+    ::GetClientRect(m_hWndMDIClient, &client);
+    return CRect(0, 0, std::min(configWidth, client.Width()), client.Height());
+}
+
+CRect CMainFrame::NextModuleWindowRect() {
+    CRect client;
+    ::GetClientRect(m_hWndMDIClient, &client);
+    const int step = (m_nModuleWindows++ % 5) * cascadeStep;
+    const int left = (m_pConfigWindow && client.Width() > 2 * configWidth ? configWidth : 0) + step;
+    return CRect(left, step, std::max(left + 200, (int)client.right), std::max(step + 150, (int)client.bottom));
 }
 
 void CMainFrame::ShowConfigWindow() {

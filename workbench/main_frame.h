@@ -18,6 +18,10 @@ public:
     HWND GetStatusBar() const { return m_hWndStatus; }
     // The menu of module windows, with the popups that extensions added so far.
     HMENU GetModuleMenu();
+    // Where the next module window goes: right of the configuration window, a step
+    // down and right of the one before. The configuration window's place.
+    CRect NextModuleWindowRect();
+    CRect ConfigWindowRect();
     // Shows the configuration window (made on first use).
     void ShowConfigWindow();
 
@@ -30,6 +34,7 @@ protected:
     HWND m_hWndStatus;
     HMENU m_hMenuModule;
     CConfigWindow* m_pConfigWindow;
+    int m_nModuleWindows;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
     afx_msg void OnClose();

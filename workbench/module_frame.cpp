@@ -195,6 +195,7 @@ CFrameWnd* OpenModuleFrame(CMainFrame* pMainFrame, CDocument* pDoc) {
         return NULL;
     }
     pFrame->SetWindowText(pDoc->GetTitle());
+    pFrame->MoveWindow(pMainFrame->NextModuleWindowRect());
     pFrame->InitialUpdateFrame(TextDocumentOf(pDoc), TRUE);
     if (bWorkBook)
         static_cast<CWorkBookFrame*>(pFrame)->ShowPage(1);
