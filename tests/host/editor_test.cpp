@@ -143,3 +143,22 @@ TEST(HostEditor, ShowsScrollBarsWithoutAPlugin) {
     window.Editor()->SetShowCaret(TRUE);
     EXPECT_GT(window.Editor()->m_ptScroll.y, 150);
 }
+
+TEST(HostEditor, UndoTakesChangesBackOneByOne) {
+    ModuleWindow window("xyz\r\nend");
+    window.Select(0, 0, 1, 0);
+    window.Char('Q');
+    window.Char(13);
+    window.KeyDown(VK_DELETE);
+    EXPECT_EQ("Q\r\nz\r\nend", window.Text());
+    window.Command(ID_EDIT_UNDO);
+    EXPECT_EQ("Q\r\nyz\r\nend", window.Text());
+    window.Command(ID_EDIT_UNDO);
+    EXPECT_EQ("Qyz\r\nend", window.Text());
+    window.Command(ID_EDIT_UNDO);   // the typed character took the selection's place
+    EXPECT_EQ("xyz\r\nend", window.Text());
+    EXPECT_EQ(CPoint(1, 0), Caret(window.Editor()));
+    EXPECT_FALSE(window.Doc()->CanUndo());
+    window.Command(ID_EDIT_UNDO);
+    EXPECT_EQ("xyz\r\nend", window.Text());
+}

@@ -46,6 +46,12 @@ public:
     // modified and tells the views. Afterwards the selection is empty, after the text.
     void Replace(LPCSTR lpszText);
 
+    // Takes the last replacement back (through Replace, so the replacement's way is
+    // the same as any other's) and leaves the selection after the text put back.
+    // FALSE when there is nothing to take back. SetText forgets every replacement.
+    BOOL Undo();
+    BOOL CanUndo() const;
+
     int GetLineCount() const;
     // Length of a line without its line end; 0 for a line outside the text.
     int GetLineLength(int nLine) const;

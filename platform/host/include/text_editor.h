@@ -14,7 +14,8 @@
 // (Shift+Delete cuts); Enter (WM_CHAR 13) puts in CR LF and the blanks that begin the
 // current line; Tab (WM_CHAR 9) indents the selected lines when the selection spans
 // lines (Shift+Tab outdents) and puts in a tab otherwise; Insert alone switches
-// overtype; arrows, Home, End, Page Up/Down (with Ctrl and Shift) move the caret.
+// overtype; arrows, Home, End, Page Up/Down (with Ctrl and Shift) move the caret;
+// Ctrl+Z (and ID_EDIT_UNDO) takes the last change back.
 // Key-up messages and Escape change nothing. A read-only document refuses changes
 // with a beep.
 #pragma once
@@ -117,6 +118,7 @@ protected:
     afx_msg void OnEditCut();
     afx_msg void OnEditPaste();
     afx_msg void OnEditSelectAll();
+    afx_msg void OnEditUndo();
 
     DECLARE_MESSAGE_MAP()
 

@@ -163,6 +163,10 @@ void CTextEditor::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
             else
                 Access::Apply(this, txtedt::DeleteForward(text, sel));
             break;
+        case 'Z':
+            if (bCtrl && !bShift)
+                OnEditUndo();
+            return;
         case VK_INSERT:
             // Ctrl+Insert and Shift+Insert belong to whoever copies and pastes.
             if (!bShift && !bCtrl)
@@ -233,4 +237,15 @@ void CTextEditor::OnEditPaste() {
 
 void CTextEditor::OnEditSelectAll() {
     Access::Select(this, TextPoint{0, 0}, Access::Text(this).End());
+}
+
+void CTextEditor::OnEditUndo() {
+    CTextDocument* pDoc = GetTextDocument();
+    if (!pDoc || pDoc->IsReadOnly() || !pDoc->Undo()) {
+        ::MessageBeep(MB_OK);
+        return;
+    }
+    CPoint ptStart, ptEnd;
+    pDoc->GetSel(ptStart, ptEnd);
+    Access::Select(this, ToTextPoint(ptEnd), ToTextPoint(ptEnd));
 }

@@ -57,6 +57,7 @@ CString CTextDocument::GetText() const {
 
 HOST_PATCHABLE int CTextDocument::SetText(LPCSTR lpszText) {
     m_pData->text.SetText(lpszText);
+    m_pData->undo.clear();
     m_pData->bookmarks.Trim(m_pData->text.LineCount());
     m_pData->selStart = m_pData->selEnd = TextPoint{0, 0};
     UpdateAllViews(NULL, HINT_TEXT_CHANGED, NULL);
@@ -84,10 +85,33 @@ HOST_PATCHABLE void CTextDocument::Replace(LPCSTR lpszText) {
 }
 
 HOST_PATCHABLE void CTextDocument::_Replace(LPCSTR lpszText) {
+    std::string removed = m_pData->text.Range(m_pData->selStart, m_pData->selEnd);
     txtedt::LineEdit edit;
     TextPoint end = m_pData->text.Replace(m_pData->selStart, m_pData->selEnd, lpszText, &edit);
     m_pData->bookmarks.Apply(edit);
     m_pData->selStart = m_pData->selEnd = end;
+    if (!m_pData->bUndoing) {
+        std::vector<CTextDocumentData::UndoStep>& undo = m_pData->undo;
+        if (undo.size() >= CTextDocumentData::nMaxUndo)
+            undo.erase(undo.begin());
+        undo.push_back(CTextDocumentData::UndoStep{edit.start, end, removed});
+    }
+}
+
+BOOL CTextDocument::CanUndo() const {
+    return !m_pData->undo.empty();
+}
+
+BOOL CTextDocument::Undo() {
+    if (m_pData->undo.empty())
+        return FALSE;
+    CTextDocumentData::UndoStep step = m_pData->undo.back();
+    m_pData->undo.pop_back();
+    SetSel(CPoint(step.start.x, step.start.y), CPoint(step.end.x, step.end.y));
+    m_pData->bUndoing = true;
+    Replace(step.removed.c_str());
+    m_pData->bUndoing = false;
+    return TRUE;
 }
 
 int CTextDocument::GetLineCount() const {

@@ -141,6 +141,7 @@ BEGIN_MESSAGE_MAP(CTextEditor, CView)
     ON_COMMAND(ID_EDIT_CUT, OnEditCut)
     ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
     ON_COMMAND(ID_EDIT_SELECT_ALL, OnEditSelectAll)
+    ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
 END_MESSAGE_MAP()
 
 CTextEditor::CTextEditor()
