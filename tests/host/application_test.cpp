@@ -102,6 +102,21 @@ TEST(HostApplication, AddMenuPutsCopiesOfThePopupsIntoTheMainMenu) {
     pFrame->DestroyWindow();
 }
 
+TEST(HostExtension, AHostMayRegisterAPluginWithoutLoadingIt) {
+    CConvigService service;
+    HMODULE hSample = ::LoadLibraryA("sample_plugin.dll");
+    ASSERT_NE(nullptr, hSample);
+    typedef int(__cdecl * PFN_SET)(CConvigService*);
+    PFN_SET pfnSet = reinterpret_cast<PFN_SET>(reinterpret_cast<void*>(::GetProcAddress(hSample, "SetConvigService")));
+    EXPECT_EQ(1, pfnSet(&service));
+    ASSERT_EQ(1, service.GetPluginRecordCount());   // one plug-in, not one per call
+    EXPECT_NE(nullptr, service.GetPluginRecord(0)->pfnAttach);
+    EXPECT_EQ(103u, service.GetPluginRecord(0)->nToolbarID);
+    // A resource ID the library does not have registers nothing.
+    EXPECT_EQ(0, service.RegisterPlugin(hSample, 999, "None", 1));
+    EXPECT_EQ(1, service.GetPluginRecordCount());
+}
+
 TEST(HostApplication, TheProcessHasTheRichEditControl) {
     WNDCLASSA wc;
     EXPECT_TRUE(::GetClassInfoA(NULL, "RICHEDIT", &wc));

@@ -76,4 +76,5 @@ private:
     CConvigService(const CConvigService&) = delete;
     CConvigService& operator=(const CConvigService&) = delete;
     void ShowToolbar(Plugin& plugin);
+    Plugin& Registering(int nSlot);
 };

@@ -51,18 +51,28 @@ CFrameWnd* CConvigService::GetMainFrame() {
     return m_pData->pMainFrame;
 }
 
+// The record that registrations go to: the plug-in being loaded, or else (a host
+// that calls SetConvigService itself) the last record made outside a load, as long as
+// it has the slot free.
+CConvigService::Plugin& CConvigService::Registering(int nSlot) {
+    std::vector<Plugin>& plugins = m_pData->plugins;
+    if (m_pData->nLoading >= 0)
+        return plugins[m_pData->nLoading];
+    if (!plugins.empty() && plugins.back().hModule == NULL) {
+        Plugin& last = plugins.back();
+        bool bFree = nSlot == 1 ? last.pfnAttach == NULL : nSlot == 2 ? last.pfnKind2 == NULL
+                                                                      : last.hToolbarInstance == NULL;
+        if (bFree)
+            return last;
+    }
+    plugins.push_back(EmptyPlugin(NULL));
+    return plugins.back();
+}
+
 void CConvigService::SetCallback(int nKind, void* pfnCallback) {
     if (nKind != 1 && nKind != 2)
         return;
-    if (m_pData->nLoading < 0) {
-        m_pData->plugins.push_back(EmptyPlugin(NULL));
-        m_pData->nLoading = static_cast<int>(m_pData->plugins.size()) - 1;
-        Plugin& plugin = m_pData->plugins.back();
-        (nKind == 1 ? plugin.pfnAttach : plugin.pfnKind2) = pfnCallback;
-        m_pData->nLoading = -1;
-        return;
-    }
-    Plugin& plugin = m_pData->plugins[m_pData->nLoading];
+    Plugin& plugin = Registering(nKind);
     (nKind == 1 ? plugin.pfnAttach : plugin.pfnKind2) = pfnCallback;
 }
 
@@ -74,13 +84,7 @@ int CConvigService::RegisterPlugin(HINSTANCE hInstance, UINT nIDResource, LPCSTR
     HRSRC hResource = ::FindResourceA(hInstance, MAKEINTRESOURCE(nIDResource), MAKEINTRESOURCE(241));
     if (!hResource || !::LoadResource(hInstance, hResource))
         return 0;
-    Plugin* pPlugin = NULL;
-    if (m_pData->nLoading >= 0) {
-        pPlugin = &m_pData->plugins[m_pData->nLoading];
-    } else {
-        m_pData->plugins.push_back(EmptyPlugin(NULL));
-        pPlugin = &m_pData->plugins.back();
-    }
+    Plugin* pPlugin = &Registering(0);
     pPlugin->hToolbarInstance = hInstance;
     pPlugin->nToolbarID = nIDResource;
     pPlugin->strName = lpszName ? lpszName : "";

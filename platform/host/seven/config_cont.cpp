@@ -93,9 +93,12 @@ int SaveOwner(CTextDocument* pDoc, BOOL* pbHandled) {
 
 IMPLEMENT_DYNCREATE(CConfigCont, CDocument)
 
+void RegisterSaveOwner() {
+    CTextDocument::SetSaveOwner(SaveOwner);
+}
+
 CConfigCont::CConfigCont() : m_pData(new CConfigContData) {
     pCurrent = this;
-    CTextDocument::SetSaveOwner(SaveOwner);
 }
 
 CConfigCont::~CConfigCont() {
