@@ -208,6 +208,13 @@ TEST(HostExtension, LoadsAPluginShowsItsToolbarAndAttachesIt) {
     ::SendMessageA(hToolbar, WM_LBUTTONUP, 0, MAKELPARAM(rc.left + 4, rc.top + 4));
     ASSERT_EQ(1u, Commands().size());
     EXPECT_EQ(20066u, Commands()[0]);
+    // The button under the mouse shows its prompt in the message line.
+    ::SendMessageA(hToolbar, TB_SETHOTITEM, static_cast<WPARAM>(-1), 0);
+    GetBkEndUI()->DoMessageLine("Готово", 0);
+    ::SendMessageA(hToolbar, TB_SETHOTITEM, 2, 0);
+    EXPECT_EQ("Свернуть всё", std::string((LPCSTR)GetBkEndUI()->GetMessageLine()));
+    ::SendMessageA(hToolbar, TB_SETHOTITEM, static_cast<WPARAM>(-1), 0);
+    EXPECT_EQ("Готово", std::string((LPCSTR)GetBkEndUI()->GetMessageLine()));
 
     EXPECT_EQ(1, service.AttachPlugins(pFrame));
     typedef const SampleState*(__cdecl * PFN_STATE)();

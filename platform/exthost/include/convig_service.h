@@ -37,7 +37,9 @@ public:
     // 7. Shows the plug-in under lpszName with the toolbar nIDResource (toolbar
     // resource of type 241 and bitmap of that ID) of hInstance; its buttons send their
     // command IDs to the main window. nItems is the toolbar's item count, separators
-    // included. Returns 1, or 0 when the toolbar cannot be read from hInstance.
+    // included. A button's tool tip and message-line prompt are the string of its
+    // command ID in hInstance ("prompt\ntip", or one text for both). Returns 1, or 0
+    // when the toolbar cannot be read from hInstance.
     virtual int RegisterPlugin(HINSTANCE hInstance, UINT nIDResource, LPCSTR lpszName, int nItems);
 
     // The host's side, for the workbench and test hosts.
@@ -76,5 +78,7 @@ private:
     CConvigService(const CConvigService&) = delete;
     CConvigService& operator=(const CConvigService&) = delete;
     void ShowToolbar(Plugin& plugin);
+    HWND ToolbarOwner();
+    static LRESULT CALLBACK ToolbarOwnerProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     Plugin& Registering(int nSlot);
 };

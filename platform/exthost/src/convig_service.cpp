@@ -32,6 +32,8 @@ CConvigService::CConvigService() : m_pData(new CConvigServiceData) {
 }
 
 CConvigService::~CConvigService() {
+    if (m_pData->hWndToolbarOwner)
+        ::DestroyWindow(m_pData->hWndToolbarOwner);
     delete m_pData;
 }
 

@@ -4,6 +4,8 @@
 // side by side.
 #include "service_data.h"
 
+#include <metadata.h>
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -34,7 +36,76 @@ bool ReadToolbar(HINSTANCE hInstance, UINT nID, ToolbarResource* pHeader, std::v
     return true;
 }
 
+// A command's text in the plug-in's string table: "prompt\ntip" or just the prompt.
+CString CommandText(HINSTANCE hInstance, UINT nID, bool bTip) {
+    char szText[512] = "";
+    if (!::LoadStringA(hInstance, nID, szText, sizeof(szText)))
+        return CString();
+    CString strText = szText;
+    int nBreak = strText.Find('\n');
+    if (nBreak < 0)
+        return strText;
+    return bTip ? strText.Mid(nBreak + 1) : strText.Left(nBreak);
+}
+
 }  // namespace
+
+// The toolbars' notifications come here: commands go on to the main window, tool tips
+// and the message line show the plug-in's texts for the button under the mouse.
+LRESULT CALLBACK CConvigService::ToolbarOwnerProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    CConvigService* pService = reinterpret_cast<CConvigService*>(::GetWindowLongPtrA(hWnd, GWLP_USERDATA));
+    if (!pService)
+        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    CFrameWnd* pFrame = pService->GetMainFrame();
+    if (message == WM_COMMAND) {
+        if (pFrame && pFrame->GetSafeHwnd())
+            return ::SendMessageA(pFrame->GetSafeHwnd(), WM_COMMAND, wParam, lParam);
+        return 0;
+    }
+    if (message != WM_NOTIFY)
+        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    const NMHDR* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+    for (const Plugin& plugin : pService->m_pData->plugins) {
+        if (!plugin.hWndToolbar)
+            continue;
+        HWND hTips = reinterpret_cast<HWND>(::SendMessageA(plugin.hWndToolbar, TB_GETTOOLTIPS, 0, 0));
+        if (pHeader->code == TTN_GETDISPINFOA && pHeader->hwndFrom == hTips) {
+            NMTTDISPINFOA* pInfo = reinterpret_cast<NMTTDISPINFOA*>(lParam);
+            CString strTip = CommandText(plugin.hToolbarInstance, static_cast<UINT>(pHeader->idFrom), true);
+            lstrcpynA(pInfo->szText, strTip, sizeof(pInfo->szText));
+            pInfo->lpszText = pInfo->szText;
+            return 0;
+        }
+        if (pHeader->code == TBN_HOTITEMCHANGE && pHeader->hwndFrom == plugin.hWndToolbar) {
+            const NMTBHOTITEM* pHot = reinterpret_cast<const NMTBHOTITEM*>(lParam);
+            CBkEndUI* pUI = GetBkEndUI();
+            if ((pHot->dwFlags & HICF_LEAVING) || pHot->idNew == 0) {
+                pUI->DoMessageLine(pService->m_pData->strLineBeforeHover, 0);
+            } else {
+                if (pHot->idOld == 0)
+                    pService->m_pData->strLineBeforeHover = pUI->GetMessageLine();
+                pUI->DoMessageLine(CommandText(plugin.hToolbarInstance, pHot->idNew, false), 0);
+            }
+            return 0;
+        }
+    }
+    return 0;
+}
+
+HWND CConvigService::ToolbarOwner() {
+    if (m_pData->hWndToolbarOwner)
+        return m_pData->hWndToolbarOwner;
+    static const char className[] = "ConvigToolbarOwner";
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = ToolbarOwnerProc;
+    wc.hInstance = ::GetModuleHandleA(NULL);
+    wc.lpszClassName = className;
+    ::RegisterClassA(&wc);
+    m_pData->hWndToolbarOwner = ::CreateWindowExA(0, className, "", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL,
+                                                  wc.hInstance, NULL);
+    ::SetWindowLongPtrA(m_pData->hWndToolbarOwner, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    return m_pData->hWndToolbarOwner;
+}
 
 void CConvigService::ShowToolbar(Plugin& plugin) {
     ToolbarResource header;
@@ -55,7 +126,7 @@ void CConvigService::ShowToolbar(Plugin& plugin) {
     ::SendMessageA(hToolbar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     ::SendMessageA(hToolbar, TB_SETBITMAPSIZE, 0, MAKELONG(header.wWidth, header.wHeight));
     // The buttons' commands go to the main window wherever the toolbar sits.
-    ::SendMessageA(hToolbar, TB_SETPARENT, reinterpret_cast<WPARAM>(pFrame->GetSafeHwnd()), 0);
+    ::SendMessageA(hToolbar, TB_SETPARENT, reinterpret_cast<WPARAM>(ToolbarOwner()), 0);
     int nImages = 0;
     for (WORD wID : items)
         if (wID != 0)

@@ -12,4 +12,6 @@ struct CConvigServiceData {
     HWND hWndToolbarParent = NULL;
     std::vector<CConvigService::Plugin> plugins;
     int nLoading = -1;   // index of the plug-in whose SetConvigService is running
+    HWND hWndToolbarOwner = NULL;   // receives the toolbars' notifications
+    CString strLineBeforeHover;     // the message line before a button showed its prompt
 };
