@@ -125,3 +125,35 @@ TEST(CommandRoutingTest, FrameChildViewDocumentApplication) {
     app.RemoveCommandTarget(&module);
     PumpMessages();
 }
+
+// A frame that becomes active gives the focus to the active view (of its active child)
+// again.
+TEST(CommandRoutingTest, ActivatedFrameFocusesTheActiveView) {
+    CDocument doc;
+    doc.m_bAutoDelete = FALSE;
+    CMDIFrameWnd* pMain = new CMDIFrameWnd;
+    ASSERT_TRUE(pMain->Create(NULL, "Главное", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));
+    CFrameWnd* pOther = new CFrameWnd;
+    ASSERT_TRUE(pOther->Create(NULL, "Другое", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(420, 0, 700, 200)));
+    pOther->SetActiveWindow();
+
+    // The child and its view are made while another window is active.
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CTestView);
+    context.m_pCurrentDoc = &doc;
+    CMDIChildWnd* pChild = new CMDIChildWnd;
+    ASSERT_TRUE(pChild->Create(NULL, "Модуль", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+        CFrameWnd::rectDefault, pMain, &context));
+    pChild->InitialUpdateFrame(&doc, TRUE);
+    CView* pView = pChild->GetActiveView();
+    ASSERT_NE(nullptr, pView);
+    pOther->SetActiveWindow();
+    EXPECT_NE(pView->m_hWnd, ::GetFocus());
+
+    pMain->SetActiveWindow();
+    EXPECT_EQ(pView->m_hWnd, ::GetFocus());
+
+    pOther->DestroyWindow();
+    pMain->DestroyWindow();
+    PumpMessages();
+}

@@ -280,6 +280,15 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pMenu, UINT nIndex, BOOL bSysMenu) {
 
 void CFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
     CWnd::OnActivate(nState, pWndOther, bMinimized);
-    if (nState != WA_INACTIVE && m_pViewActive != NULL && !bMinimized)
-        m_pViewActive->OnActivateFrame(nState, this);
+    // The active view (of the active child, for an MDI frame) takes the focus again when
+    // its frame becomes active: it may have been made active while the frame was not.
+    CFrameWnd* pActiveFrame = GetActiveFrame();
+    CView* pActiveView = GetActiveView();
+    if (pActiveView == NULL && pActiveFrame != NULL)
+        pActiveView = pActiveFrame->GetActiveView();
+    if (pActiveView == NULL)
+        return;
+    if (nState != WA_INACTIVE && !bMinimized)
+        pActiveView->OnActivateView(TRUE, pActiveView, pActiveView);
+    pActiveView->OnActivateFrame(nState, pActiveFrame);
 }
