@@ -20,6 +20,13 @@
 // - afxvslot.h: finding a virtual function's slot in an object's table.
 // - afxtest.h: capturing message boxes in tests.
 //
+// Resources: dialog templates come from the module that defines the dialog's class, else
+// from the resource chain: the application (AfxGetResourceHandle), then every extension
+// library that made a CDynLinkLibrary, newest first. AfxInitRichEdit loads riched32.
+//
+// Windows attached by the library are ANSI windows (SetWindowLongPtrA): a Unicode window
+// class behind it gets its characters converted by the system, as in an ANSI program.
+//
 // Command routing: a frame offers a command to its active view (which offers it to its
 // document after itself), then to itself, then to the application; the application
 // offers it to itself and then to the command targets attached with
