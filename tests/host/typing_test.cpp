@@ -115,3 +115,27 @@ TEST(Typing, SearchWrapsAndHonoursCaseAndWholeWords) {
     EXPECT_FALSE(SearchText(text, "Пока", {0, 0}, true, false, false, &found));
     EXPECT_EQ("КонецЕсли", WordAt(text, {3, 2}, &found));
 }
+
+TEST(Typing, SearchAroundTheStartingLine) {
+    TextLines text;
+    text.SetText("ab ab ab\r\nx");
+    struct Case {
+        TextPoint from;
+        bool bForward;
+        TextPoint found;
+    } cases[] = {
+        {{0, 0}, true, {0, 0}},
+        {{1, 0}, true, {3, 0}},
+        {{7, 0}, true, {0, 0}},    // past the last one: round to the first
+        {{8, 0}, false, {6, 0}},
+        {{5, 0}, false, {3, 0}},   // the match ending at the start point counts
+        {{4, 0}, false, {0, 0}},
+        {{1, 0}, false, {6, 0}},   // none before: round to the last
+        {{0, 1}, false, {6, 0}},
+    };
+    for (const Case& c : cases) {
+        Selection found;
+        ASSERT_TRUE(SearchText(text, "ab", c.from, c.bForward, true, false, &found));
+        EXPECT_EQ(c.found, found.First()) << c.from.x << "," << c.from.y << (c.bForward ? " down" : " up");
+    }
+}

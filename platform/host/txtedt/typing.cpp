@@ -106,6 +106,58 @@ bool MatchAt(const std::string& all, size_t pos, const std::string& what, bool b
     return true;
 }
 
+// The match of what in line whose start lies in [nFrom, nTo], the first one or
+// (bLast) the last one; -1 when there is none.
+int FindInLine(const std::string& line, const std::string& what, int nFrom, int nTo, bool bLast,
+               bool bMatchCase, bool bWholeWord) {
+    nFrom = std::max(nFrom, 0);
+    nTo = std::min(nTo, static_cast<int>(line.size()) - static_cast<int>(what.size()));
+    if (bLast) {
+        for (int x = nTo; x >= nFrom; x--)
+            if (MatchAt(line, x, what, bMatchCase, bWholeWord))
+                return x;
+    } else {
+        for (int x = nFrom; x <= nTo; x++)
+            if (MatchAt(line, x, what, bMatchCase, bWholeWord))
+                return x;
+    }
+    return -1;
+}
+
+// SearchText for a text without line ends: line by line, without joining the text.
+bool SearchLines(const TextLines& text, const std::string& what, TextPoint from, bool bForward,
+                 bool bMatchCase, bool bWholeWord, Selection* pFound) {
+    const int nLines = text.LineCount();
+    const int nLen = static_cast<int>(what.size());
+    const int nAll = 1 << 30;
+    auto found = [&](int y, int x) {
+        pFound->anchor = TextPoint{x, y};
+        pFound->caret = TextPoint{x + nLen, y};
+        return true;
+    };
+    int x;
+    if (bForward) {
+        if ((x = FindInLine(text.Line(from.y), what, from.x, nAll, false, bMatchCase, bWholeWord)) >= 0)
+            return found(from.y, x);
+        for (int i = 1; i <= nLines; i++) {
+            int y = (from.y + i) % nLines;
+            int nTo = y == from.y ? from.x - 1 : nAll;
+            if ((x = FindInLine(text.Line(y), what, 0, nTo, false, bMatchCase, bWholeWord)) >= 0)
+                return found(y, x);
+        }
+        return false;
+    }
+    if ((x = FindInLine(text.Line(from.y), what, 0, from.x - nLen, true, bMatchCase, bWholeWord)) >= 0)
+        return found(from.y, x);
+    for (int i = 1; i <= nLines; i++) {
+        int y = ((from.y - i) % nLines + nLines) % nLines;
+        int nFrom = y == from.y ? from.x - nLen + 1 : 0;
+        if ((x = FindInLine(text.Line(y), what, nFrom, nAll, true, bMatchCase, bWholeWord)) >= 0)
+            return found(y, x);
+    }
+    return false;
+}
+
 }  // namespace
 
 Replacement InsertText(const Selection& sel, const std::string& text) {
@@ -226,6 +278,8 @@ bool SearchText(const TextLines& text, const std::string& what, TextPoint from, 
               bool bMatchCase, bool bWholeWord, Selection* pFound) {
     if (what.empty())
         return false;
+    if (what.find_first_of("\r\n") == std::string::npos)
+        return SearchLines(text, what, text.Clamp(from), bForward, bMatchCase, bWholeWord, pFound);
     const std::string all = text.GetText();
     if (what.size() > all.size())
         return false;
