@@ -133,3 +133,26 @@ TEST(HostCommands, CommentAndUncommentTheSelectedLines) {
     window.Command(ID_TEXT_UNCOMMENT);
     EXPECT_EQ(moduleText, window.Text());
 }
+
+TEST(HostCommands, FindDialogOffersTheSelectionOrTheWordAtTheCaret) {
+    ModuleWindow window(moduleText);
+    struct Case {
+        Sel sel;
+        const char* pszOffered;
+    } cases[] = {
+        {{7, 4, 14, 4}, "оцедуры"},     // a selection on one line
+        {{3, 2, 3, 2}, "В"},            // the word at the caret
+    };
+    for (const Case& c : cases) {
+        window.Select(c.sel.x1, c.sel.y1, c.sel.x2, c.sel.y2);
+        std::string offered;
+        AnswerNextDialog([&offered](HWND hDlg) {
+            char szText[64] = "";
+            ::GetDlgItemTextA(hDlg, IDC_FIND_WHAT, szText, sizeof(szText));
+            offered = szText;
+            ClickButton(hDlg, IDCANCEL);
+        });
+        window.Command(ID_TEXT_FIND);
+        EXPECT_EQ(c.pszOffered, offered);
+    }
+}

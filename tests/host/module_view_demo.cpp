@@ -2,7 +2,10 @@
 // host's own module view, with no plug-in. It types a few lines into the view through
 // its message queue, as a user would, and exits with 0 when the document holds them.
 //
-//     module_view_demo.exe [MODULE_FILE] [--hold SECONDS]
+//     module_view_demo.exe [MODULE_FILE] [--hold SECONDS] [--command ID]
+//
+// --command sends a main-frame command (for example 33207, the find dialog) once the
+// typing is done, to look at what it shows.
 #include <afxext.h>
 #include <app_frame.h>
 #include <text_editor.h>
@@ -80,9 +83,12 @@ int main(int argc, char** argv) {
     CAppFrame app("module view demo");
     const char* pszFile = NULL;
     UINT nHoldMs = 0;
+    UINT nCommand = 0;
     for (int i = 1; i < argc; i++) {
         if (strcmp(argv[i], "--hold") == 0 && i + 1 < argc)
             nHoldMs = static_cast<UINT>(atoi(argv[++i]) * 1000);
+        else if (strcmp(argv[i], "--command") == 0 && i + 1 < argc)
+            nCommand = static_cast<UINT>(atoi(argv[++i]));
         else
             pszFile = argv[i];
     }
@@ -118,6 +124,8 @@ int main(int argc, char** argv) {
     for (const char* p = typed; *p; p++)
         ::PostMessageA(pEditor->GetSafeHwnd(), WM_CHAR, static_cast<unsigned char>(*p), 1);
     pFrame->SetTimer(idCheck, 500, NULL);
+    if (nCommand)
+        ::PostMessageA(pFrame->GetSafeHwnd(), WM_COMMAND, nCommand, 0);
     stage = "typing";
 
     MSG msg;

@@ -145,6 +145,19 @@ INT_PTR CALLBACK GoToLineDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM 
     return FALSE;
 }
 
+// What a find dialog offers first: the selection on one line, or else the word at
+// the caret, or else the last search.
+void PresetFind(CTextEditor* pEditor) {
+    const Selection sel = Access::Selection(pEditor);
+    if (!sel.Empty() && sel.First().y == sel.Last().y) {
+        pEditor->m_strFind = pEditor->GetSelText();
+        return;
+    }
+    std::string word = txtedt::WordAt(Access::Text(pEditor), sel.caret, NULL);
+    if (!word.empty())
+        pEditor->m_strFind = word.c_str();
+}
+
 bool SameText(const CString& a, const CString& b, BOOL bMatchCase) {
     return bMatchCase ? a.Compare(b) == 0 : a.CompareNoCase(b) == 0;
 }
@@ -209,6 +222,7 @@ void CTextEditor::GoToLine(int nLine) {
 }
 
 void CTextEditor::OnFind() {
+    PresetFind(this);
     INT_PTR nResult = ::DialogBoxParamA(TxtEdtInstance(), MAKEINTRESOURCE(IDD_TEXT_FIND), DialogOwner(this),
                                         FindDlgProc, reinterpret_cast<LPARAM>(this));
     if (nResult == IDOK || nResult == IDC_DIRECTION_UP)
@@ -216,6 +230,7 @@ void CTextEditor::OnFind() {
 }
 
 void CTextEditor::OnReplace() {
+    PresetFind(this);
     ::DialogBoxParamA(TxtEdtInstance(), MAKEINTRESOURCE(IDD_TEXT_REPLACE), DialogOwner(this), ReplaceDlgProc,
                       reinterpret_cast<LPARAM>(this));
 }
