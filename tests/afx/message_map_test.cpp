@@ -91,6 +91,9 @@ TEST(MessageMapTest, DispatchThroughTheChainAndDefault) {
     ASSERT_TRUE(wnd.CreateEx(0, NativeClass(), "test", WS_OVERLAPPED, 0, 0, 200, 100, NULL, NULL));
     EXPECT_EQ(&wnd, CWnd::FromHandlePermanent(wnd.m_hWnd));
     EXPECT_EQ(AfxWndProc, (WNDPROC)::GetWindowLongPtrA(wnd.m_hWnd, GWLP_WNDPROC));
+    CWnd second;
+    EXPECT_FALSE(second.SubclassWindow(wnd.m_hWnd));   // one object per window
+    EXPECT_EQ(&wnd, CWnd::FromHandlePermanent(wnd.m_hWnd));
 
     // The library saw the creation before the class's own procedure did.
     auto create = std::find(g_log.begin(), g_log.end(), "map:create");

@@ -151,7 +151,8 @@ void PASCAL CWnd::DeleteTempMap() {
 }
 
 BOOL CWnd::Attach(HWND hWndNew) {
-    if (hWndNew == NULL || m_hWnd != NULL)
+    // One permanent object per window: a second one would take the first one's messages.
+    if (hWndNew == NULL || m_hWnd != NULL || FromHandlePermanent(hWndNew) != NULL)
         return FALSE;
     std::map<HWND, CWnd*>& temp = TemporaryMap();
     auto it = temp.find(hWndNew);
