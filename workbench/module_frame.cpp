@@ -66,7 +66,12 @@ CModuleFrame::CModuleFrame() {
 
 BOOL CModuleFrame::CreateSplitter(CSplitterWnd& splitter, CWnd* pParent, CCreateContext* pContext) {
     // Up to two rows: Window > Split adds the second.
-    return splitter.Create(pParent, 2, 1, CSize(10, 10), pContext);
+    if (!splitter.Create(pParent, 2, 1, CSize(10, 10), pContext))
+        return FALSE;
+    // The frame hands the focus on to its active view from the start.
+    if (CView* pView = DYNAMIC_DOWNCAST(CView, splitter.GetPane(0, 0)))
+        SetActiveView(pView, FALSE);
+    return TRUE;
 }
 
 BOOL CModuleFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {

@@ -119,22 +119,38 @@ TEST(Workbench, ClosingWithUnsavedChangesAsks) {
     EXPECT_EQ(samples.Read("Global.txt"), typedBytes + before);
 }
 
+TEST(Workbench, CtrlSSavesThroughTheAccelerator) {
+    SampleCopy samples;
+    const std::string before = samples.Read("External/Backup.vbs");
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "External/Backup.vbs", "--no-plugins"}));
+    HWND editor = workbench.WaitForFocus(hostEditorClass, true);
+    ASSERT_NE(editor, nullptr);
+    // Posted messages are taken before input, so the typing is done when Ctrl+S comes.
+    workbench.PostText(editor, "' x\r");
+    if (!workbench.PressChord({VK_CONTROL, 'S'}))
+        GTEST_SKIP() << "another window has the keyboard";
+    EXPECT_EQ(WaitForChange(samples.Path("External/Backup.vbs"), before), "' x\r\n" + before);
+}
+
 TEST(Workbench, WindowSplitGivesASecondPane) {
     SampleCopy samples;
     WorkbenchProcess workbench;
     ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "ГлобальныйМодуль", "--no-plugins"}));
     ASSERT_NE(workbench.WaitForFocus(hostEditorClass, true), nullptr);
-    EXPECT_EQ(workbench.CountWindows(hostEditorClass), 1);
+    EXPECT_EQ(workbench.CountWindows(hostEditorClass, true), 1);
     workbench.PostCommand(ID_WINDOW_SPLIT);
-    EXPECT_EQ(workbench.CountWindows(hostEditorClass, 2), 2);
+    EXPECT_EQ(workbench.CountWindows(hostEditorClass, true, 2), 2);
 }
 
-TEST(Workbench, PluginEditorTakesTheModuleWindow) {
+TEST(Workbench, PluginEditorTakesTheModuleWindowAndItsSplit) {
     SampleCopy samples;
     WorkbenchProcess workbench;
     ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "ГлобальныйМодуль"}));
-    EXPECT_NE(workbench.WaitForFocus(componentClass), nullptr)
+    ASSERT_NE(workbench.WaitForFocus(componentClass), nullptr)
         << "with the plug-in loaded the module opens in the component";
+    workbench.PostCommand(ID_WINDOW_SPLIT);
+    EXPECT_EQ(workbench.CountWindows(componentClass, false, 2), 2) << "the second pane is the plug-in's editor too";
 }
 
 TEST(Workbench, ScreenshotHasRealContent) {

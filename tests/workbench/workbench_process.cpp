@@ -90,6 +90,7 @@ BOOL CALLBACK FindWindowOfProcess(HWND window, LPARAM param) {
 
 struct ClassCount {
     const char *className;
+    bool pane;
     int count;
 };
 
@@ -98,7 +99,7 @@ BOOL CALLBACK CountClass(HWND window, LPARAM param) {
     char className[64] = "";
     GetClassNameA(window, className, sizeof className);
     const int id = GetDlgCtrlID(window);
-    if (strcmp(className, count->className) == 0 && id >= paneFirst && id <= paneLast)
+    if (strcmp(className, count->className) == 0 && (!count->pane || (id >= paneFirst && id <= paneLast)))
         count->count++;
     return TRUE;
 }
@@ -126,16 +127,26 @@ BOOL CALLBACK CollectText(HWND child, LPARAM param) {
 
 }
 
-std::string ReadBytes(const std::string &path) {
-    std::string bytes;
+namespace {
+
+bool TryRead(const std::string &path, std::string &bytes) {
+    bytes.clear();
     FILE *file = fopen(path.c_str(), "rb");
     if (!file)
-        return bytes;
+        return false;
     char buffer[4096];
     size_t got;
     while ((got = fread(buffer, 1, sizeof buffer, file)) > 0)
         bytes.append(buffer, got);
     fclose(file);
+    return true;
+}
+
+}
+
+std::string ReadBytes(const std::string &path) {
+    std::string bytes;
+    TryRead(path, bytes);
     return bytes;
 }
 
@@ -146,13 +157,20 @@ std::string TempPath(const std::string &name) {
 }
 
 std::string WaitForChange(const std::string &path, const std::string &old, DWORD milliseconds) {
+    // A save replaces the file while we look; a change counts once two reads agree.
     const DWORD start = GetTickCount();
-    std::string bytes = ReadBytes(path);
-    while (bytes == old && GetTickCount() - start < milliseconds) {
+    std::string last = old;
+    for (;;) {
+        std::string bytes;
+        if (TryRead(path, bytes)) {
+            if (bytes != old && bytes == last)
+                return bytes;
+            last = bytes;
+        }
+        if (GetTickCount() - start >= milliseconds)
+            return last;
         Sleep(50);
-        bytes = ReadBytes(path);
     }
-    return bytes;
 }
 
 SampleCopy::SampleCopy() {
@@ -283,10 +301,10 @@ void WorkbenchProcess::PostCommand(UINT id) {
     PostMessageA(MainWindow(), WM_COMMAND, id, 0);
 }
 
-int WorkbenchProcess::CountWindows(const char *className, int expected, DWORD milliseconds) {
+int WorkbenchProcess::CountWindows(const char *className, bool pane, int expected, DWORD milliseconds) {
     const DWORD start = GetTickCount();
     for (;;) {
-        ClassCount count = {className, 0};
+        ClassCount count = {className, pane, 0};
         std::pair<DWORD, ClassCount *> search(info.dwProcessId, &count);
         EnumWindows(CountInTopWindow, reinterpret_cast<LPARAM>(&search));
         if (expected <= 0 || count.count == expected || GetTickCount() - start >= milliseconds)
@@ -309,4 +327,27 @@ int WorkbenchProcess::Close(std::string &boxText, DWORD milliseconds) {
         }
     }
     return WaitForExit(0);
+}
+
+bool WorkbenchProcess::PressChord(const std::vector<WORD> &keys) {
+    HWND foreground = GetForegroundWindow();
+    DWORD process = 0;
+    GetWindowThreadProcessId(foreground, &process);
+    if (process != info.dwProcessId)
+        return false;
+    std::vector<INPUT> inputs;
+    for (WORD key : keys) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *it;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
 }

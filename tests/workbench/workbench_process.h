@@ -39,9 +39,9 @@ public:
     // A message box of the workbench (dialog class #32770) and its text.
     HWND WaitForMessageBox(std::string &text, DWORD milliseconds = 20000);
 
-    // How many pane windows (a splitter's children) of the class the workbench has; with `expected` above 0, waits
-    // (up to `milliseconds`) for that many.
-    int CountWindows(const char *className, int expected = 0, DWORD milliseconds = 10000);
+    // How many windows of the class (with `pane`, a splitter's panes) the workbench
+    // has; with `expected` above 0, waits (up to `milliseconds`) for that many.
+    int CountWindows(const char *className, bool pane, int expected = 0, DWORD milliseconds = 10000);
 
     // Posts WM_CHAR for each byte (Windows-1251); "\r" is Enter.
     void PostText(HWND window, const std::string &text);
@@ -49,6 +49,9 @@ public:
     // the character, if the key has one.
     void PostKey(HWND window, UINT virtualKey);
     void PostCommand(UINT id);
+    // Presses the keys together through the system's input (SendInput), as a user
+    // would; false when the workbench is not the foreground window, where input goes.
+    bool PressChord(const std::vector<WORD> &keys);
 
     DWORD Id() const { return info.dwProcessId; }
 private:
@@ -56,7 +59,8 @@ private:
     HWND main = nullptr;
 };
 
-// Polls `path` until its bytes differ from `old` (or the time runs out); the bytes then.
+// Polls `path` until its bytes differ from `old` and hold still (or the time runs
+// out); the bytes then.
 std::string WaitForChange(const std::string &path, const std::string &old, DWORD milliseconds = 10000);
 
 std::string ReadBytes(const std::string &path);
