@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
-
 namespace workbench {
 
 namespace {
@@ -23,23 +21,6 @@ std::string SystemMessage(DWORD code) {
 
 std::string Failure(const char *what, const std::string &path, DWORD code) {
     return std::string(what) + " " + path + ": " + SystemMessage(code);
-}
-
-std::string FolderOf(const std::string &path) {
-    const size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-}
-
-bool WriteAll(HANDLE file, const std::string &bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD written = 0;
-        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1 << 20));
-        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0)
-            return false;
-        done += written;
-    }
-    return true;
 }
 
 }
@@ -105,37 +86,6 @@ bool ReadModuleFile(const std::string &path, std::string &text, std::string &err
     }
     text = ToCrLf(bytes);
     return true;
-}
-
-bool WriteModuleFile(const std::string &path, const std::string &text, std::string &error) {
-    // Windows refuses to replace a read-only file; Wine does not, so ask first.
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-        error = "Не удалось сохранить файл " + path + ": файл только для чтения";
-        return false;
-    }
-    char temp[MAX_PATH];
-    if (!GetTempFileNameA(FolderOf(path).c_str(), "wb", 0, temp)) {
-        error = Failure("Не удалось создать временный файл для", path, GetLastError());
-        return false;
-    }
-    HANDLE file = CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        const DWORD code = GetLastError();
-        DeleteFileA(temp);
-        error = Failure("Не удалось создать временный файл для", path, code);
-        return false;
-    }
-    const bool written = WriteAll(file, ToCrLf(text)) && FlushFileBuffers(file);
-    DWORD code = GetLastError();
-    CloseHandle(file);
-    if (written && MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    if (written)
-        code = GetLastError();
-    DeleteFileA(temp);
-    error = Failure("Не удалось сохранить файл", path, code);
-    return false;
 }
 
 }

@@ -1,5 +1,5 @@
-// Module texts on disk: Windows-1251 bytes with CR LF line ends, the form the
-// Configurator keeps in its documents.
+// Reading module texts from disk: Windows-1251 bytes, turned into the CR LF lines
+// the Configurator keeps in its documents. (Saving is the documents' own business.)
 #pragma once
 
 #include <string>
@@ -16,9 +16,5 @@ bool ReadFileBytes(const std::string &path, std::string &bytes, std::string &err
 // A module text as the host document takes it: CR LF lines. A file with a NUL byte
 // is refused, since the host's text routines would cut the text there.
 bool ReadModuleFile(const std::string &path, std::string &text, std::string &error);
-
-// Writes the text with CR LF line ends into a temporary file beside `path` and then
-// puts it in place of `path`, so a failed save leaves the old file as it was.
-bool WriteModuleFile(const std::string &path, const std::string &text, std::string &error);
 
 }

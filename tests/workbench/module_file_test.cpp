@@ -36,23 +36,6 @@ protected:
         WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
         CloseHandle(file);
     }
-    std::string Get(const std::string &name) {
-        std::string bytes, error;
-        EXPECT_TRUE(ReadFileBytes(folder + name, bytes, error)) << error;
-        return bytes;
-    }
-    int FileCount() {
-        int count = 0;
-        WIN32_FIND_DATAA data;
-        HANDLE find = FindFirstFileA((folder + "*").c_str(), &data);
-        if (find != INVALID_HANDLE_VALUE) {
-            do {
-                count += (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? 0 : 1;
-            } while (FindNextFileA(find, &data));
-            FindClose(find);
-        }
-        return count;
-    }
     std::string folder;
 };
 
@@ -87,34 +70,4 @@ TEST_F(ModuleFileTest, ReadingRefusesMissingFilesAndNulBytes) {
     Put("binary.txt", std::string("ab\0cd", 5));
     EXPECT_FALSE(ReadModuleFile(folder + "binary.txt", text, error));
     EXPECT_NE(error.find("нулевые байты"), std::string::npos) << error;
-}
-
-TEST_F(ModuleFileTest, SavingWritesCrLfAndLeavesNoTemporaryFile) {
-    Put("m.txt", "old\n");
-    std::string error;
-    ASSERT_TRUE(WriteModuleFile(folder + "m.txt", "Сообщить(1);\nВозврат;", error)) << error;
-    EXPECT_EQ(Get("m.txt"), "Сообщить(1);\r\nВозврат;");
-    ASSERT_TRUE(WriteModuleFile(folder + "new.txt", "", error)) << error;
-    EXPECT_EQ(Get("new.txt"), "");
-    EXPECT_EQ(FileCount(), 2);
-}
-
-TEST_F(ModuleFileTest, FailedSaveKeepsTheOldFileAndSaysWhy) {
-    Put("locked.txt", "old text\r\n");
-    SetFileAttributesA((folder + "locked.txt").c_str(), FILE_ATTRIBUTE_READONLY);
-    std::string error;
-    EXPECT_FALSE(WriteModuleFile(folder + "locked.txt", "new text", error));
-    EXPECT_NE(error.find("locked.txt"), std::string::npos) << error;
-    EXPECT_EQ(Get("locked.txt"), "old text\r\n");
-    EXPECT_EQ(FileCount(), 1);
-
-    // The temporary file is made, the replacement fails: the temporary file goes.
-    CreateDirectoryA((folder + "dir.txt").c_str(), nullptr);
-    EXPECT_FALSE(WriteModuleFile(folder + "dir.txt", "text", error));
-    EXPECT_NE(error.find("dir.txt"), std::string::npos) << error;
-    EXPECT_EQ(FileCount(), 1);
-    RemoveDirectoryA((folder + "dir.txt").c_str());
-
-    EXPECT_FALSE(WriteModuleFile(folder + "no\\such\\dir\\x.txt", "text", error));
-    EXPECT_NE(error.find("x.txt"), std::string::npos) << error;
 }
