@@ -74,6 +74,7 @@ BOOL CConfigWindow::OnCreateClient(LPCREATESTRUCT, CCreateContext*) {
 void CConfigWindow::FillTree() {
     const workbench::Manifest& manifest = GetWorkbenchApp()->GetModuleWindows().GetManifest();
     HWND hTree = m_wndTree.GetSafeHwnd();
+    HTREEITEM hFirst = NULL;
     for (const Group& group : groups) {
         HTREEITEM hGroup = NULL;
         for (size_t i = 0; i < manifest.entries.size(); i++) {
@@ -82,11 +83,16 @@ void CConfigWindow::FillTree() {
                 continue;
             if (!hGroup)
                 hGroup = AddItem(hTree, TVI_ROOT, group.caption, -1);
-            AddItem(hTree, hGroup, entry.name.c_str(), (LPARAM)i);
+            HTREEITEM hItem = AddItem(hTree, hGroup, entry.name.c_str(), (LPARAM)i);
+            if (!hFirst)
+                hFirst = hItem;
         }
         if (hGroup)
             ::SendMessageA(hTree, TVM_EXPAND, TVE_EXPAND, (LPARAM)hGroup);
     }
+    // The first module is chosen from the start, so the keyboard has a place to begin.
+    if (hFirst)
+        ::SendMessageA(hTree, TVM_SELECTITEM, TVGN_CARET, (LPARAM)hFirst);
 }
 
 void CConfigWindow::OpenSelected() {
@@ -107,7 +113,10 @@ BOOL CConfigWindow::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
             *pResult = 1;
             return TRUE;
         }
-        if (pHeader->code == TVN_KEYDOWN && reinterpret_cast<const NMTVKEYDOWN*>(lParam)->wVKey == VK_RETURN) {
+        // Enter comes as NM_RETURN or as TVN_KEYDOWN, depending on the control's version;
+        // opening twice only brings the window to the front again.
+        if (pHeader->code == NM_RETURN ||
+            (pHeader->code == TVN_KEYDOWN && reinterpret_cast<const NMTVKEYDOWN*>(lParam)->wVKey == VK_RETURN)) {
             // After the key has been handled, so the tree does not take the new window's focus back.
             PostMessage(WM_COMMAND, ID_CONFIG_OPEN);
             *pResult = 1;

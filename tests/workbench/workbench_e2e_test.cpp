@@ -133,6 +133,24 @@ TEST(Workbench, CtrlSSavesThroughTheAccelerator) {
     EXPECT_EQ(WaitForChange(samples.Path("External/Backup.vbs"), before), "' x\r\n" + before);
 }
 
+TEST(Workbench, ConfigurationWindowOpensTheChosenModule) {
+    SampleCopy samples;
+    const std::string before = samples.Read("Global.txt");
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--no-plugins"}));
+    HWND tree = workbench.WaitForFocus("SysTreeView32");
+    ASSERT_NE(tree, nullptr) << "the configuration window has the focus at start";
+    // The first module is chosen at start; down to the next one and back, then Enter.
+    workbench.PostKey(tree, VK_DOWN);
+    workbench.PostKey(tree, VK_UP);
+    workbench.PostKey(tree, VK_RETURN);
+    HWND editor = workbench.WaitForFocus(hostEditorClass, true);
+    ASSERT_NE(editor, nullptr);
+    workbench.PostText(editor, typed);
+    workbench.PostCommand(ID_FILE_SAVE);
+    EXPECT_EQ(WaitForChange(samples.Path("Global.txt"), before), typedBytes + before);
+}
+
 TEST(Workbench, WindowSplitGivesASecondPane) {
     SampleCopy samples;
     WorkbenchProcess workbench;
