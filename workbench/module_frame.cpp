@@ -92,6 +92,20 @@ CDocument* CModuleFrame::GetOwnerDocument() {
     return pDoc;
 }
 
+// File > Close closes the window the way its close box does. The document's own
+// handler, which the view would reach first, would close a module of the
+// configuration together with its unsaved changes.
+BOOL CModuleFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (nID == ID_FILE_CLOSE && (nCode == (int)CN_COMMAND || nCode == (int)CN_UPDATE_COMMAND_UI)) {
+        if (nCode == (int)CN_UPDATE_COMMAND_UI)
+            static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+        else if (!pHandlerInfo)
+            PostMessage(WM_CLOSE);
+        return TRUE;
+    }
+    return CMDIChildWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 void CModuleFrame::OnClose() {
     GetWorkbenchApp()->GetModuleWindows().CloseFrame(this, GetOwnerDocument());
 }

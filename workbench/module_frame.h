@@ -21,6 +21,7 @@ protected:
     CSplitterWnd m_wndSplitter;
 
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
     BOOL CreateSplitter(CSplitterWnd& splitter, CWnd* pParent, CCreateContext* pContext);
     CDocument* GetOwnerDocument();
 

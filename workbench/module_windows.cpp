@@ -100,8 +100,12 @@ CDocument* CModuleWindows::CreateDocument(const ManifestEntry& entry, BOOL bInCo
         delete pDoc;
         return NULL;
     }
-    if (bInConfig)
+    if (bInConfig) {
+        // The configuration keeps its documents when their last view goes.
+        pDoc->m_bAutoDelete = FALSE;
+        pText->m_bAutoDelete = FALSE;
         m_pConfig->AddDocument(pDoc, entry.id, workbench::KindName(entry.kind), entry.name.c_str(), entry.file.c_str());
+    }
     return pDoc;
 }
 

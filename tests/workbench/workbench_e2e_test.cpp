@@ -151,6 +151,22 @@ TEST(Workbench, ConfigurationWindowOpensTheChosenModule) {
     EXPECT_EQ(WaitForChange(samples.Path("Global.txt"), before), typedBytes + before);
 }
 
+// As in the Configurator, the changes stay in the configuration until it is saved.
+TEST(Workbench, ClosedModuleWindowKeepsItsChangesForTheSave) {
+    SampleCopy samples;
+    const std::string before = samples.Read("Global.txt");
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "Global.txt", "--no-plugins"}));
+    HWND editor = workbench.WaitForFocus(hostEditorClass, true);
+    ASSERT_NE(editor, nullptr);
+    workbench.PostText(editor, typed);
+    workbench.PostCommand(ID_FILE_CLOSE);
+    ASSERT_EQ(workbench.CountWindows(hostEditorClass, true, -1), 0) << "the module window is still there";
+    EXPECT_EQ(samples.Read("Global.txt"), before);
+    workbench.PostCommand(ID_FILE_SAVE);
+    EXPECT_EQ(WaitForChange(samples.Path("Global.txt"), before), typedBytes + before);
+}
+
 TEST(Workbench, WindowSplitGivesASecondPane) {
     SampleCopy samples;
     WorkbenchProcess workbench;

@@ -307,7 +307,8 @@ int WorkbenchProcess::CountWindows(const char *className, bool pane, int expecte
         ClassCount count = {className, pane, 0};
         std::pair<DWORD, ClassCount *> search(info.dwProcessId, &count);
         EnumWindows(CountInTopWindow, reinterpret_cast<LPARAM>(&search));
-        if (expected <= 0 || count.count == expected || GetTickCount() - start >= milliseconds)
+        const bool reached = expected < 0 ? count.count == 0 : count.count == expected;
+        if (expected == 0 || reached || GetTickCount() - start >= milliseconds)
             return count.count;
         Sleep(50);
     }

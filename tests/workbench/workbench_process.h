@@ -40,7 +40,8 @@ public:
     HWND WaitForMessageBox(std::string &text, DWORD milliseconds = 20000);
 
     // How many windows of the class (with `pane`, a splitter's panes) the workbench
-    // has; with `expected` above 0, waits (up to `milliseconds`) for that many.
+    // has; with `expected` above 0, waits (up to `milliseconds`) for that many, with
+    // -1 for none.
     int CountWindows(const char *className, bool pane, int expected = 0, DWORD milliseconds = 10000);
 
     // Posts WM_CHAR for each byte (Windows-1251); "\r" is Enter.
