@@ -58,7 +58,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs) {
     return 0;
 }
 
-int CMainFrame::ArrangeToolbars(int nWidth) {
+int CMainFrame::ArrangeToolbars() {
     int x = 0;
     int nHeight = 0;
     for (HWND hBar = ::GetWindow(m_hWndToolbars, GW_CHILD); hBar; hBar = ::GetWindow(hBar, GW_HWNDNEXT)) {
@@ -74,7 +74,6 @@ int CMainFrame::ArrangeToolbars(int nWidth) {
         x += size.cx + 6;
         nHeight = std::max(nHeight, (int)size.cy);
     }
-    (void)nWidth;
     return nHeight;
 }
 
@@ -89,7 +88,7 @@ void CMainFrame::RecalcLayout(BOOL bNotify) {
     RECT status;
     ::GetWindowRect(m_hWndStatus, &status);
     const int statusHeight = status.bottom - status.top;
-    const int barsHeight = ArrangeToolbars(rect.Width());
+    const int barsHeight = ArrangeToolbars();
     ::MoveWindow(m_hWndToolbars, 0, 0, rect.Width(), barsHeight, TRUE);
     ::MoveWindow(m_hWndMDIClient, 0, barsHeight, rect.Width(), std::max(0, rect.Height() - barsHeight - statusHeight), TRUE);
 }

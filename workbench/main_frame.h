@@ -27,7 +27,7 @@ public:
 
     virtual void RecalcLayout(BOOL bNotify = TRUE);
     // Lays the plug-ins' toolbars out in one row and returns the row's height.
-    int ArrangeToolbars(int nWidth);
+    int ArrangeToolbars();
 
 protected:
     HWND m_hWndToolbars;

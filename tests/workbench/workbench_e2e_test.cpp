@@ -5,6 +5,7 @@
 #include "workbench_process.h"
 
 #include <afxres.h>
+#include <commctrl.h>
 #include <host_commands.h>
 
 #include <gtest/gtest.h>
@@ -183,6 +184,7 @@ TEST(Workbench, PluginEditorTakesTheModuleWindowAndItsSplit) {
     ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "ГлобальныйМодуль"}));
     ASSERT_NE(workbench.WaitForFocus(componentClass), nullptr)
         << "with the plug-in loaded the module opens in the component";
+    EXPECT_EQ(workbench.CountWindows(TOOLBARCLASSNAMEA, false), 1) << "the plug-in's toolbar is shown";
     workbench.PostCommand(ID_WINDOW_SPLIT);
     EXPECT_EQ(workbench.CountWindows(componentClass, false, 2), 2) << "the second pane is the plug-in's editor too";
 }
