@@ -152,6 +152,27 @@ TEST(Workbench, ConfigurationWindowOpensTheChosenModule) {
     EXPECT_EQ(WaitForChange(samples.Path("Global.txt"), before), typedBytes + before);
 }
 
+TEST(Workbench, ClosingAnExternalFileWithChangesAsksAboutThatFile) {
+    SampleCopy samples;
+    const std::string before = samples.Read("External/Export.js");
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "External/Export.js", "--no-plugins"}));
+    HWND editor = workbench.WaitForFocus(hostEditorClass, true);
+    ASSERT_NE(editor, nullptr);
+    workbench.PostText(editor, typed);
+    workbench.PostCommand(ID_FILE_CLOSE);
+
+    std::string text;
+    HWND box = workbench.WaitForMessageBox(text);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(text.find("Export.js"), std::string::npos) << text;
+    PostMessageA(box, WM_COMMAND, IDNO, 0);
+    EXPECT_EQ(workbench.CountWindows(hostEditorClass, true, -1), 0);
+    EXPECT_EQ(samples.Read("External/Export.js"), before);
+    std::string unexpected;
+    EXPECT_EQ(workbench.Close(unexpected), 0) << unexpected;
+}
+
 // As in the Configurator, the changes stay in the configuration until it is saved.
 TEST(Workbench, ClosedModuleWindowKeepsItsChangesForTheSave) {
     SampleCopy samples;
