@@ -4,6 +4,8 @@
 
 // The built-in language: Russian words with their English equivalents, then a few
 // words that have only one spelling. Repeated entries are harmless to the lexer.
+// "committransaction" is spelt with a Latin "c" throughout: a Cyrillic "с" had crept
+// into the list we were given, and no module would ever have matched it.
 const char g_szBuiltinKeyWords[] =
     "процедура procedure функция function и and цикл do иначе else иначеесли elsif "
     "конеццикла enddo конецфункции endfunction конецесли endif конецпроцедуры "
@@ -35,7 +37,7 @@ const char g_szBuiltinKeyWords[] =
     "accessright названиеинтерфейса userinterfacename каталогпользователя userdir "
     "каталогиб ibdir каталогпрограммы bindir каталогвременныхфайлов tempfilesdir "
     "монопольныйрежим exclusivemode основнойязык generallanguage начатьтранзакцию "
-    "begintransaction зафиксироватьтранзакцию committransaсtion отменитьтранзакцию "
+    "begintransaction зафиксироватьтранзакцию committransaction отменитьтранзакцию "
     "rollbacktransaction значениевстрокувнутр valuetostringinternal "
     "значениеизстрокивнутр valuefromstringinternal значениевстроку valuetostring "
     "значениеизстроки valuefromstring значениевфайл valuetofile значениеизфайла "

@@ -142,6 +142,21 @@ TEST(KeywordLists, HoldEveryWordOnceSeparatedBySingleBlanks) {
     }
 }
 
+// A word spelt partly in Latin and partly in Cyrillic letters that look the same
+// can never match what a user types.
+TEST(KeywordLists, SpellEachWordInOneAlphabet) {
+    for (const char *pszList : {g_szBuiltinKeyWords, g_szVBScriptKeyWords, g_szJavaScriptKeyWords}) {
+        for (const std::string &word : Words(pszList)) {
+            bool bLatin = false, bCyrillic = false;
+            for (unsigned char ch : word) {
+                bLatin = bLatin || (ch >= 'a' && ch <= 'z');
+                bCyrillic = bCyrillic || ch >= 0x80;
+            }
+            EXPECT_FALSE(bLatin && bCyrillic) << word;
+        }
+    }
+}
+
 TEST_F(EditorView, HelpTextsStayPlainOnlyWhenDescriptionsAreSkipped) {
     for (BOOL bSkip : {TRUE, FALSE}) {
         Settings().SkipDescriptions = bSkip;
