@@ -1,8 +1,12 @@
-// What the plug-in's entry sets up in a real process, made by hand for the tests.
+// The plug-in's globals as its entry and attach leave them in a real process, set by
+// hand before the first test: the test program itself holds the plug-in's resources,
+// and the settings file is one that does not exist.
 #include <windows.h>
 
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include <afxtest.h>
 
@@ -10,10 +14,20 @@
 #include "settings/settings.h"
 #include "editor_fixture.h"
 
-HINSTANCE g_hInstance = GetModuleHandleA(nullptr);
-CMetaDataCont *g_pMetaData = nullptr;
-CString g_strSettingsPath = "C:\\vexilo-tests-no-such-dir\\Vexilo.ini";
-CSettingsDlg *g_pSettings = nullptr;
+namespace {
+
+class PluginGlobals : public ::testing::Environment {
+public:
+    void SetUp() override {
+        g_hInstance = GetModuleHandleA(nullptr);
+        g_strSettingsPath = "C:\\vexilo-tests-no-such-dir\\Vexilo.ini";
+    }
+};
+
+::testing::Environment *const s_pPluginGlobals =
+    ::testing::AddGlobalTestEnvironment(new PluginGlobals);
+
+}  // namespace
 
 std::vector<CapturedBox> &CapturedMessageBoxes() {
     static std::vector<CapturedBox> boxes;

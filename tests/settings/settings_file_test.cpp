@@ -8,9 +8,6 @@
 
 #include "settings/settings.h"
 
-CString g_strSettingsPath;
-CSettingsDlg* g_pSettings = NULL;
-
 namespace {
 
 // A fresh file name for each use: the system caches profile files by name.

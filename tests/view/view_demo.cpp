@@ -11,13 +11,9 @@
 
 #include <metadata.h>
 
+#include "plugin/plugin.h"
 #include "settings/settings.h"
 #include "view/editor_view.h"
-
-HINSTANCE g_hInstance = GetModuleHandleA(nullptr);
-CMetaDataCont *g_pMetaData = nullptr;
-CString g_strSettingsPath = "C:\\vexilo-demo-no-such-dir\\Vexilo.ini";
-CSettingsDlg *g_pSettings = nullptr;
 
 namespace {
 
@@ -38,6 +34,9 @@ CVexiloView *OpenInFrame(CDocument *pDoc, const CRect &rect, LPCSTR pszTitle) {
 int main(int argc, char **argv) {
     if (!LoadLibraryA("Scintilla.dll"))
         return 2;
+    // The plug-in's resources are in this program; its settings file does not exist.
+    g_hInstance = GetModuleHandleA(nullptr);
+    g_strSettingsPath = "C:\\vexilo-demo-no-such-dir\\Vexilo.ini";
     g_pSettings = new CSettingsDlg;
     g_pSettings->LoadSettings();
 
