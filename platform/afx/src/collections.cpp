@@ -27,6 +27,72 @@ struct CPlex {
     }
 };
 
+namespace {
+
+// Node and association pools: a free list that is refilled a block at a time.
+template <class T>
+T* TakeFromPool(T*& pFree, CPlex*& pBlocks, int nBlockSize) {
+    if (pFree == NULL) {
+        CPlex* pBlock = CPlex::Create(pBlocks, nBlockSize, sizeof(T));
+        if (pBlock == NULL)
+            throw std::bad_alloc();
+        T* pItems = (T*)pBlock->data();
+        for (int i = nBlockSize - 1; i >= 0; i--) {
+            pItems[i].pNext = pFree;
+            pFree = &pItems[i];
+        }
+    }
+    T* pItem = pFree;
+    pFree = pItem->pNext;
+    return pItem;
+}
+
+// Hash tables of both maps: buckets of singly linked associations.
+template <class A>
+void ResetHashTable(A**& pTable, UINT& nTableSize, int nCount, UINT nHashSize, BOOL bAllocNow) {
+    if (nCount != 0 || nHashSize == 0)
+        return;
+    free(pTable);
+    pTable = NULL;
+    if (bAllocNow)
+        pTable = (A**)calloc(nHashSize, sizeof(A*));
+    nTableSize = nHashSize;
+}
+
+template <class A, class K>
+A* FindInBucket(A* pAssoc, K key) {
+    for (; pAssoc != NULL; pAssoc = pAssoc->pNext) {
+        if (pAssoc->key == key)
+            return pAssoc;
+    }
+    return NULL;
+}
+
+// Takes the association with this key out of its bucket; the caller frees it.
+template <class A, class K>
+A* UnlinkFromBucket(A** ppAssocPrev, K key) {
+    for (A* pAssoc = *ppAssocPrev; pAssoc != NULL; pAssoc = pAssoc->pNext) {
+        if (pAssoc->key == key) {
+            *ppAssocPrev = pAssoc->pNext;
+            return pAssoc;
+        }
+        ppAssocPrev = &pAssoc->pNext;
+    }
+    return NULL;
+}
+
+// The head of the first non-empty bucket from nBucket on, or NULL.
+template <class A>
+A* FirstFromBucket(A** pTable, UINT nTableSize, UINT nBucket) {
+    for (; pTable != NULL && nBucket < nTableSize; nBucket++) {
+        if (pTable[nBucket] != NULL)
+            return pTable[nBucket];
+    }
+    return NULL;
+}
+
+}  // namespace
+
 /////////////////////////////////////////////////////////////////////////////
 // CPtrList
 
@@ -45,18 +111,7 @@ void CPtrList::RemoveAll() {
 }
 
 CPtrList::CNode* CPtrList::NewNode(CNode* pPrev, CNode* pNext) {
-    if (m_pNodeFree == NULL) {
-        CPlex* pBlock = CPlex::Create(m_pBlocks, m_nBlockSize, sizeof(CNode));
-        if (pBlock == NULL)
-            throw std::bad_alloc();
-        CNode* pNode = (CNode*)pBlock->data();
-        for (int i = m_nBlockSize - 1; i >= 0; i--) {
-            pNode[i].pNext = m_pNodeFree;
-            m_pNodeFree = &pNode[i];
-        }
-    }
-    CNode* pNode = m_pNodeFree;
-    m_pNodeFree = pNode->pNext;
+    CNode* pNode = TakeFromPool(m_pNodeFree, m_pBlocks, m_nBlockSize);
     pNode->pPrev = pPrev;
     pNode->pNext = pNext;
     pNode->data = NULL;
@@ -242,13 +297,7 @@ UINT CMapStringToPtr::HashKey(LPCSTR key) const {
 }
 
 void CMapStringToPtr::InitHashTable(UINT nHashSize, BOOL bAllocNow) {
-    if (m_nCount != 0 || nHashSize == 0)
-        return;
-    free(m_pHashTable);
-    m_pHashTable = NULL;
-    if (bAllocNow)
-        m_pHashTable = (CAssoc**)calloc(nHashSize, sizeof(CAssoc*));
-    m_nHashTableSize = nHashSize;
+    ResetHashTable(m_pHashTable, m_nHashTableSize, m_nCount, nHashSize, bAllocNow);
 }
 
 void CMapStringToPtr::RemoveAll() {
@@ -266,18 +315,7 @@ void CMapStringToPtr::RemoveAll() {
 }
 
 CMapStringToPtr::CAssoc* CMapStringToPtr::NewAssoc() {
-    if (m_pFreeList == NULL) {
-        CPlex* pBlock = CPlex::Create(m_pBlocks, m_nBlockSize, sizeof(CAssoc));
-        if (pBlock == NULL)
-            throw std::bad_alloc();
-        CAssoc* pAssoc = (CAssoc*)pBlock->data();
-        for (int i = m_nBlockSize - 1; i >= 0; i--) {
-            pAssoc[i].pNext = m_pFreeList;
-            m_pFreeList = &pAssoc[i];
-        }
-    }
-    CAssoc* pAssoc = m_pFreeList;
-    m_pFreeList = pAssoc->pNext;
+    CAssoc* pAssoc = TakeFromPool(m_pFreeList, m_pBlocks, m_nBlockSize);
     m_nCount++;
     new (&pAssoc->key) CString;
     pAssoc->value = NULL;
@@ -297,11 +335,7 @@ CMapStringToPtr::CAssoc* CMapStringToPtr::GetAssocAt(LPCSTR key, UINT& nHash) co
     nHash = HashKey(key) % m_nHashTableSize;
     if (m_pHashTable == NULL)
         return NULL;
-    for (CAssoc* pAssoc = m_pHashTable[nHash]; pAssoc != NULL; pAssoc = pAssoc->pNext) {
-        if (pAssoc->key == key)
-            return pAssoc;
-    }
-    return NULL;
+    return FindInBucket(m_pHashTable[nHash], key);
 }
 
 BOOL CMapStringToPtr::Lookup(LPCSTR key, void*& rValue) const {
@@ -340,38 +374,25 @@ void*& CMapStringToPtr::operator[](LPCSTR key) {
 BOOL CMapStringToPtr::RemoveKey(LPCSTR key) {
     if (m_pHashTable == NULL)
         return FALSE;
-    CAssoc** ppAssocPrev = &m_pHashTable[HashKey(key) % m_nHashTableSize];
-    for (CAssoc* pAssoc = *ppAssocPrev; pAssoc != NULL; pAssoc = pAssoc->pNext) {
-        if (pAssoc->key == key) {
-            *ppAssocPrev = pAssoc->pNext;
-            FreeAssoc(pAssoc);
-            return TRUE;
-        }
-        ppAssocPrev = &pAssoc->pNext;
-    }
-    return FALSE;
+    CAssoc* pAssoc = UnlinkFromBucket(&m_pHashTable[HashKey(key) % m_nHashTableSize], key);
+    if (pAssoc == NULL)
+        return FALSE;
+    FreeAssoc(pAssoc);
+    return TRUE;
 }
 
 void CMapStringToPtr::GetNextAssoc(POSITION& rNextPosition, CString& rKey, void*& rValue) const {
     CAssoc* pAssocRet = (CAssoc*)rNextPosition;
     if (pAssocRet == (CAssoc*)BEFORE_START_POSITION) {
-        pAssocRet = NULL;
-        for (UINT nBucket = 0; m_pHashTable != NULL && nBucket < m_nHashTableSize; nBucket++) {
-            if ((pAssocRet = m_pHashTable[nBucket]) != NULL)
-                break;
-        }
+        pAssocRet = FirstFromBucket(m_pHashTable, m_nHashTableSize, 0);
         if (pAssocRet == NULL) {
             rNextPosition = NULL;
             return;
         }
     }
     CAssoc* pAssocNext = pAssocRet->pNext;
-    if (pAssocNext == NULL) {
-        for (UINT nBucket = pAssocRet->nHashValue + 1; nBucket < m_nHashTableSize; nBucket++) {
-            if ((pAssocNext = m_pHashTable[nBucket]) != NULL)
-                break;
-        }
-    }
+    if (pAssocNext == NULL)
+        pAssocNext = FirstFromBucket(m_pHashTable, m_nHashTableSize, pAssocRet->nHashValue + 1);
     rNextPosition = (POSITION)pAssocNext;
     rKey = pAssocRet->key;
     rValue = pAssocRet->value;
@@ -389,13 +410,7 @@ CMapPtrToPtr::CMapPtrToPtr(int nBlockSize)
 CMapPtrToPtr::~CMapPtrToPtr() { RemoveAll(); }
 
 void CMapPtrToPtr::InitHashTable(UINT nHashSize, BOOL bAllocNow) {
-    if (m_nCount != 0 || nHashSize == 0)
-        return;
-    free(m_pHashTable);
-    m_pHashTable = NULL;
-    if (bAllocNow)
-        m_pHashTable = (CAssoc**)calloc(nHashSize, sizeof(CAssoc*));
-    m_nHashTableSize = nHashSize;
+    ResetHashTable(m_pHashTable, m_nHashTableSize, m_nCount, nHashSize, bAllocNow);
 }
 
 void CMapPtrToPtr::RemoveAll() {
@@ -407,18 +422,7 @@ void CMapPtrToPtr::RemoveAll() {
 }
 
 CMapPtrToPtr::CAssoc* CMapPtrToPtr::NewAssoc() {
-    if (m_pFreeList == NULL) {
-        CPlex* pBlock = CPlex::Create(m_pBlocks, m_nBlockSize, sizeof(CAssoc));
-        if (pBlock == NULL)
-            throw std::bad_alloc();
-        CAssoc* pAssoc = (CAssoc*)pBlock->data();
-        for (int i = m_nBlockSize - 1; i >= 0; i--) {
-            pAssoc[i].pNext = m_pFreeList;
-            m_pFreeList = &pAssoc[i];
-        }
-    }
-    CAssoc* pAssoc = m_pFreeList;
-    m_pFreeList = pAssoc->pNext;
+    CAssoc* pAssoc = TakeFromPool(m_pFreeList, m_pBlocks, m_nBlockSize);
     m_nCount++;
     pAssoc->key = NULL;
     pAssoc->value = NULL;
@@ -437,11 +441,7 @@ CMapPtrToPtr::CAssoc* CMapPtrToPtr::GetAssocAt(void* key, UINT& nHash) const {
     nHash = HashKey(key) % m_nHashTableSize;
     if (m_pHashTable == NULL)
         return NULL;
-    for (CAssoc* pAssoc = m_pHashTable[nHash]; pAssoc != NULL; pAssoc = pAssoc->pNext) {
-        if (pAssoc->key == key)
-            return pAssoc;
-    }
-    return NULL;
+    return FindInBucket(m_pHashTable[nHash], key);
 }
 
 BOOL CMapPtrToPtr::Lookup(void* key, void*& rValue) const {
@@ -470,38 +470,25 @@ void*& CMapPtrToPtr::operator[](void* key) {
 BOOL CMapPtrToPtr::RemoveKey(void* key) {
     if (m_pHashTable == NULL)
         return FALSE;
-    CAssoc** ppAssocPrev = &m_pHashTable[HashKey(key) % m_nHashTableSize];
-    for (CAssoc* pAssoc = *ppAssocPrev; pAssoc != NULL; pAssoc = pAssoc->pNext) {
-        if (pAssoc->key == key) {
-            *ppAssocPrev = pAssoc->pNext;
-            FreeAssoc(pAssoc);
-            return TRUE;
-        }
-        ppAssocPrev = &pAssoc->pNext;
-    }
-    return FALSE;
+    CAssoc* pAssoc = UnlinkFromBucket(&m_pHashTable[HashKey(key) % m_nHashTableSize], key);
+    if (pAssoc == NULL)
+        return FALSE;
+    FreeAssoc(pAssoc);
+    return TRUE;
 }
 
 void CMapPtrToPtr::GetNextAssoc(POSITION& rNextPosition, void*& rKey, void*& rValue) const {
     CAssoc* pAssocRet = (CAssoc*)rNextPosition;
     if (pAssocRet == (CAssoc*)BEFORE_START_POSITION) {
-        pAssocRet = NULL;
-        for (UINT nBucket = 0; m_pHashTable != NULL && nBucket < m_nHashTableSize; nBucket++) {
-            if ((pAssocRet = m_pHashTable[nBucket]) != NULL)
-                break;
-        }
+        pAssocRet = FirstFromBucket(m_pHashTable, m_nHashTableSize, 0);
         if (pAssocRet == NULL) {
             rNextPosition = NULL;
             return;
         }
     }
     CAssoc* pAssocNext = pAssocRet->pNext;
-    if (pAssocNext == NULL) {
-        for (UINT nBucket = (HashKey(pAssocRet->key) % m_nHashTableSize) + 1; nBucket < m_nHashTableSize; nBucket++) {
-            if ((pAssocNext = m_pHashTable[nBucket]) != NULL)
-                break;
-        }
-    }
+    if (pAssocNext == NULL)
+        pAssocNext = FirstFromBucket(m_pHashTable, m_nHashTableSize, (HashKey(pAssocRet->key) % m_nHashTableSize) + 1);
     rNextPosition = (POSITION)pAssocNext;
     rKey = pAssocRet->key;
     rValue = pAssocRet->value;
