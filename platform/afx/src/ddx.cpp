@@ -158,19 +158,26 @@ void WriteNumber(HWND hWndCtrl, const char* format, long long value) {
     ::SetWindowTextA(hWndCtrl, text);
 }
 
-}
-
-void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) {
+// The edit field of nIDC and a whole number member of type T, in [minValue, maxValue].
+template <class T>
+void ExchangeNumber(CDataExchange* pDX, int nIDC, T& value, bool bSigned, long long minValue, long long maxValue,
+    LPCSTR lpszMessage) {
     HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
     if (hWndCtrl == NULL)
         return;
     if (pDX->m_bSaveAndValidate) {
         long long n = value;
-        if (ReadNumber(pDX, hWndCtrl, false, 0, 0xFFFFFFFFLL, AFX_TEXT_PARSE_UINT, n))
-            value = (UINT)n;
+        if (ReadNumber(pDX, hWndCtrl, bSigned, minValue, maxValue, lpszMessage, n))
+            value = (T)n;
     } else {
         WriteNumber(hWndCtrl, "%lld", value);
     }
+}
+
+}
+
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) {
+    ExchangeNumber(pDX, nIDC, value, false, 0, 0xFFFFFFFFLL, AFX_TEXT_PARSE_UINT);
 }
 
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, DWORD& value) {
@@ -180,42 +187,15 @@ void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, DWORD& value) {
 }
 
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, BYTE& value) {
-    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
-    if (hWndCtrl == NULL)
-        return;
-    if (pDX->m_bSaveAndValidate) {
-        long long n = value;
-        if (ReadNumber(pDX, hWndCtrl, false, 0, 255, AFX_TEXT_PARSE_BYTE, n))
-            value = (BYTE)n;
-    } else {
-        WriteNumber(hWndCtrl, "%lld", value);
-    }
+    ExchangeNumber(pDX, nIDC, value, false, 0, 255, AFX_TEXT_PARSE_BYTE);
 }
 
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, short& value) {
-    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
-    if (hWndCtrl == NULL)
-        return;
-    if (pDX->m_bSaveAndValidate) {
-        long long n = value;
-        if (ReadNumber(pDX, hWndCtrl, true, -32768, 32767, AFX_TEXT_PARSE_INT, n))
-            value = (short)n;
-    } else {
-        WriteNumber(hWndCtrl, "%lld", value);
-    }
+    ExchangeNumber(pDX, nIDC, value, true, -32768, 32767, AFX_TEXT_PARSE_INT);
 }
 
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
-    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
-    if (hWndCtrl == NULL)
-        return;
-    if (pDX->m_bSaveAndValidate) {
-        long long n = value;
-        if (ReadNumber(pDX, hWndCtrl, true, -2147483647LL - 1, 2147483647LL, AFX_TEXT_PARSE_INT, n))
-            value = (int)n;
-    } else {
-        WriteNumber(hWndCtrl, "%lld", value);
-    }
+    ExchangeNumber(pDX, nIDC, value, true, -2147483647LL - 1, 2147483647LL, AFX_TEXT_PARSE_INT);
 }
 
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, long& value) {
