@@ -68,12 +68,7 @@ BOOL CDialog::CreateFromTemplate(LPCDLGTEMPLATE lpTemplate, HWND hWndParent, HIN
     afx_internal::HookWindowCreate(this);
     HWND hWnd = ::CreateDialogIndirectParamA(hInst, lpTemplate, hWndParent, AfxDlgProc, 0);
     afx_internal::UnhookWindowCreate();
-    if (hWnd == NULL) {
-        if (m_hWnd != NULL && !::IsWindow(m_hWnd))
-            Detach();
-        return FALSE;
-    }
-    return TRUE;
+    return afx_internal::CreatedOrDetach(this, hWnd);
 }
 
 BOOL CDialog::Create(LPCSTR lpszTemplateName, CWnd* pParentWnd) {

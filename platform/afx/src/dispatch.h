@@ -60,6 +60,10 @@ namespace afx_internal {
 // sees is attached to this object.
 void HookWindowCreate(CWnd* pWnd);
 BOOL UnhookWindowCreate();
+// What a creation through the hook gave: TRUE where hWnd was made. Otherwise FALSE,
+// and pWnd lets go of a window that was attached and destroyed again during a failed
+// WM_CREATE.
+BOOL CreatedOrDetach(CWnd* pWnd, HWND hWnd);
 // Registers the library's window classes once.
 void RegisterClasses();
 // Temporary objects of handles made since the last idle moment.

@@ -71,6 +71,14 @@ BOOL UnhookWindowCreate() {
     return bCreated;
 }
 
+BOOL CreatedOrDetach(CWnd* pWnd, HWND hWnd) {
+    if (hWnd != NULL)
+        return TRUE;
+    if (pWnd->m_hWnd != NULL && !::IsWindow(pWnd->m_hWnd))
+        pWnd->Detach();
+    return FALSE;
+}
+
 }
 
 /////////////////////////////////////////////////////////////////////////////
@@ -236,13 +244,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
     HWND hWnd = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y,
         cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     afx_internal::UnhookWindowCreate();
-    if (hWnd == NULL) {
-        // The window may have been attached and destroyed again during a failed WM_CREATE.
-        if (m_hWnd != NULL && !::IsWindow(m_hWnd))
-            Detach();
-        return FALSE;
-    }
-    return TRUE;
+    return afx_internal::CreatedOrDetach(this, hWnd);
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
