@@ -17,6 +17,15 @@ void LoadCommonControls() {
     ::InitCommonControlsEx(&icc);
 }
 
+// Adds the tool of ti with its text: a string, or a string resource of hinst.
+BOOL SendAddTool(HWND hWndTip, TOOLINFOA& ti, LPCRECT lpRectTool, HINSTANCE hinst, LPCSTR lpszText) {
+    if (lpRectTool != NULL)
+        ti.rect = *lpRectTool;
+    ti.hinst = hinst;
+    ti.lpszText = (LPSTR)lpszText;
+    return (BOOL)::SendMessageA(hWndTip, TTM_ADDTOOLA, 0, (LPARAM)&ti);
+}
+
 }
 
 /////////////////////////////////////////////////////////////////////////////
@@ -50,10 +59,7 @@ BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCSTR lpszText, LPCRECT lpRectTool, UINT
         return FALSE;
     TOOLINFOA ti;
     FillInToolInfo(ti, pWnd, nIDTool);
-    if (lpRectTool != NULL)
-        ti.rect = *lpRectTool;
-    ti.lpszText = (LPSTR)lpszText;
-    return (BOOL)::SendMessageA(m_hWnd, TTM_ADDTOOLA, 0, (LPARAM)&ti);
+    return SendAddTool(m_hWnd, ti, lpRectTool, NULL, lpszText);
 }
 
 BOOL CToolTipCtrl::AddTool(CWnd* pWnd, UINT nIDText, LPCRECT lpRectTool, UINT_PTR nIDTool) {
@@ -61,11 +67,8 @@ BOOL CToolTipCtrl::AddTool(CWnd* pWnd, UINT nIDText, LPCRECT lpRectTool, UINT_PT
         return FALSE;
     TOOLINFOA ti;
     FillInToolInfo(ti, pWnd, nIDTool);
-    if (lpRectTool != NULL)
-        ti.rect = *lpRectTool;
-    ti.hinst = AfxFindResourceHandle(MAKEINTRESOURCE((nIDText >> 4) + 1), RT_STRING);
-    ti.lpszText = (LPSTR)MAKEINTRESOURCE(nIDText);
-    return (BOOL)::SendMessageA(m_hWnd, TTM_ADDTOOLA, 0, (LPARAM)&ti);
+    return SendAddTool(m_hWnd, ti, lpRectTool, AfxFindResourceHandle(MAKEINTRESOURCE((nIDText >> 4) + 1), RT_STRING),
+        MAKEINTRESOURCE(nIDText));
 }
 
 void CToolTipCtrl::DelTool(CWnd* pWnd, UINT_PTR nIDTool) {
