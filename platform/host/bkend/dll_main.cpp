@@ -1,6 +1,8 @@
 // BkEnd.dll is an extension library of the class library.
 #include <afxwin.h>
 
+#include "common/extension_module.h"
+
 namespace {
 
 AFX_EXTENSION_MODULE bkEndModule = {};
@@ -9,12 +11,5 @@ AFX_EXTENSION_MODULE bkEndModule = {};
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID lpReserved) {
     (void)lpReserved;
-    if (dwReason == DLL_PROCESS_ATTACH) {
-        if (!AfxInitExtensionModule(bkEndModule, hInstance))
-            return FALSE;
-        new CDynLinkLibrary(bkEndModule);
-    } else if (dwReason == DLL_PROCESS_DETACH) {
-        AfxTermExtensionModule(bkEndModule);
-    }
-    return TRUE;
+    return ExtensionModuleMain(bkEndModule, hInstance, dwReason);
 }

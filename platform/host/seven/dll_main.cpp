@@ -1,6 +1,8 @@
 // Seven.dll is an extension library of the class library.
 #include <afxwin.h>
 
+#include "common/extension_module.h"
+
 namespace {
 
 AFX_EXTENSION_MODULE sevenModule = {};
@@ -12,13 +14,5 @@ void RegisterSaveOwner();
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID lpReserved) {
     (void)lpReserved;
-    if (dwReason == DLL_PROCESS_ATTACH) {
-        if (!AfxInitExtensionModule(sevenModule, hInstance))
-            return FALSE;
-        new CDynLinkLibrary(sevenModule);
-        RegisterSaveOwner();
-    } else if (dwReason == DLL_PROCESS_DETACH) {
-        AfxTermExtensionModule(sevenModule);
-    }
-    return TRUE;
+    return ExtensionModuleMain(sevenModule, hInstance, dwReason, RegisterSaveOwner);
 }

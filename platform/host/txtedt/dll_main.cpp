@@ -2,6 +2,8 @@
 // dialog templates join the process's chain.
 #include <afxwin.h>
 
+#include "common/extension_module.h"
+
 #include "editor_access.h"
 
 namespace {
@@ -16,12 +18,5 @@ HINSTANCE TxtEdtInstance() {
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID lpReserved) {
     (void)lpReserved;
-    if (dwReason == DLL_PROCESS_ATTACH) {
-        if (!AfxInitExtensionModule(txtEdtModule, hInstance))
-            return FALSE;
-        new CDynLinkLibrary(txtEdtModule);
-    } else if (dwReason == DLL_PROCESS_DETACH) {
-        AfxTermExtensionModule(txtEdtModule);
-    }
-    return TRUE;
+    return ExtensionModuleMain(txtEdtModule, hInstance, dwReason);
 }
