@@ -62,14 +62,25 @@ int CDate::GetYear() const {
     return static_cast<int>(nYear);
 }
 
+namespace {
+
+// Splits a day of nYear (1 = January 1) into its month and the day of that month.
+void SplitDayOfYear(long nYear, long nDay, int& nMonth, long& nMonthDay) {
+    nMonth = 1;
+    while (nDay > DaysInMonth(nYear, nMonth))
+        nDay -= DaysInMonth(nYear, nMonth++);
+    nMonthDay = nDay;
+}
+
+}  // namespace
+
 int CDate::GetMonth() const {
     if (m_nDays == 0)
         return 0;
     long nYear = GetYear();
-    long nDay = m_nDays - DaysBeforeYear(nYear);
-    int nMonth = 1;
-    while (nDay > DaysInMonth(nYear, nMonth))
-        nDay -= DaysInMonth(nYear, nMonth++);
+    int nMonth;
+    long nMonthDay;
+    SplitDayOfYear(nYear, m_nDays - DaysBeforeYear(nYear), nMonth, nMonthDay);
     return nMonth;
 }
 
@@ -77,9 +88,8 @@ int CDate::GetMonthDay() const {
     if (m_nDays == 0)
         return 0;
     long nYear = GetYear();
-    long nDay = m_nDays - DaysBeforeYear(nYear);
-    int nMonth = 1;
-    while (nDay > DaysInMonth(nYear, nMonth))
-        nDay -= DaysInMonth(nYear, nMonth++);
-    return static_cast<int>(nDay);
+    int nMonth;
+    long nMonthDay;
+    SplitDayOfYear(nYear, m_nDays - DaysBeforeYear(nYear), nMonth, nMonthDay);
+    return static_cast<int>(nMonthDay);
 }
