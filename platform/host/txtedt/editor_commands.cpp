@@ -162,6 +162,18 @@ bool SameText(const CString& a, const CString& b, BOOL bMatchCase) {
     return bMatchCase ? a.Compare(b) == 0 : a.CompareNoCase(b) == 0;
 }
 
+// Goes to the bookmark that findBookmark gives from the caret's line; a beep where
+// there is none.
+void GoToBookmark(CTextEditor* pEditor, int (CTextDocument::*findBookmark)(int) const) {
+    CTextDocument* pDoc = pEditor->GetTextDocument();
+    int nLine = pDoc ? (pDoc->*findBookmark)(Access::Caret(pEditor).y) : -1;
+    if (nLine < 0) {
+        ::MessageBeep(MB_OK);
+        return;
+    }
+    pEditor->GoToLine(nLine);
+}
+
 }  // namespace
 
 BOOL CTextEditor::FindNext(BOOL bForward) {
@@ -270,23 +282,11 @@ void CTextEditor::OnFindWord() {
 }
 
 void CTextEditor::OnNextBookmark() {
-    CTextDocument* pDoc = GetTextDocument();
-    int nLine = pDoc ? pDoc->GetNextBookMark(Access::Caret(this).y) : -1;
-    if (nLine < 0) {
-        ::MessageBeep(MB_OK);
-        return;
-    }
-    GoToLine(nLine);
+    GoToBookmark(this, &CTextDocument::GetNextBookMark);
 }
 
 void CTextEditor::OnPrevBookmark() {
-    CTextDocument* pDoc = GetTextDocument();
-    int nLine = pDoc ? pDoc->GetPrevBookMark(Access::Caret(this).y) : -1;
-    if (nLine < 0) {
-        ::MessageBeep(MB_OK);
-        return;
-    }
-    GoToLine(nLine);
+    GoToBookmark(this, &CTextDocument::GetPrevBookMark);
 }
 
 void CTextEditor::OnToggleBookmark() {
