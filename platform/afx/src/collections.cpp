@@ -47,6 +47,21 @@ T* TakeFromPool(T*& pFree, CPlex*& pBlocks, int nBlockSize) {
     return pItem;
 }
 
+// Links a new list node in between the neighbours it was made with; a missing
+// neighbour makes it the list's head or tail.
+template <class N>
+POSITION LinkNode(N* pNewNode, N*& pHead, N*& pTail) {
+    if (pNewNode->pPrev != NULL)
+        pNewNode->pPrev->pNext = pNewNode;
+    else
+        pHead = pNewNode;
+    if (pNewNode->pNext != NULL)
+        pNewNode->pNext->pPrev = pNewNode;
+    else
+        pTail = pNewNode;
+    return (POSITION)pNewNode;
+}
+
 // Hash tables of both maps: buckets of singly linked associations.
 template <class A>
 void ResetHashTable(A**& pTable, UINT& nTableSize, int nCount, UINT nHashSize, BOOL bAllocNow) {
@@ -135,23 +150,13 @@ void* CPtrList::GetTail() const { return m_pNodeTail->data; }
 POSITION CPtrList::AddHead(void* newElement) {
     CNode* pNewNode = NewNode(NULL, m_pNodeHead);
     pNewNode->data = newElement;
-    if (m_pNodeHead != NULL)
-        m_pNodeHead->pPrev = pNewNode;
-    else
-        m_pNodeTail = pNewNode;
-    m_pNodeHead = pNewNode;
-    return (POSITION)pNewNode;
+    return LinkNode(pNewNode, m_pNodeHead, m_pNodeTail);
 }
 
 POSITION CPtrList::AddTail(void* newElement) {
     CNode* pNewNode = NewNode(m_pNodeTail, NULL);
     pNewNode->data = newElement;
-    if (m_pNodeTail != NULL)
-        m_pNodeTail->pNext = pNewNode;
-    else
-        m_pNodeHead = pNewNode;
-    m_pNodeTail = pNewNode;
-    return (POSITION)pNewNode;
+    return LinkNode(pNewNode, m_pNodeHead, m_pNodeTail);
 }
 
 void CPtrList::AddHead(CPtrList* pNewList) {
@@ -167,26 +172,14 @@ void CPtrList::AddTail(CPtrList* pNewList) {
 }
 
 void* CPtrList::RemoveHead() {
-    CNode* pOldNode = m_pNodeHead;
-    void* returnValue = pOldNode->data;
-    m_pNodeHead = pOldNode->pNext;
-    if (m_pNodeHead != NULL)
-        m_pNodeHead->pPrev = NULL;
-    else
-        m_pNodeTail = NULL;
-    FreeNode(pOldNode);
+    void* returnValue = m_pNodeHead->data;
+    RemoveAt((POSITION)m_pNodeHead);
     return returnValue;
 }
 
 void* CPtrList::RemoveTail() {
-    CNode* pOldNode = m_pNodeTail;
-    void* returnValue = pOldNode->data;
-    m_pNodeTail = pOldNode->pPrev;
-    if (m_pNodeTail != NULL)
-        m_pNodeTail->pNext = NULL;
-    else
-        m_pNodeHead = NULL;
-    FreeNode(pOldNode);
+    void* returnValue = m_pNodeTail->data;
+    RemoveAt((POSITION)m_pNodeTail);
     return returnValue;
 }
 
@@ -237,12 +230,7 @@ POSITION CPtrList::InsertBefore(POSITION position, void* newElement) {
     CNode* pOldNode = (CNode*)position;
     CNode* pNewNode = NewNode(pOldNode->pPrev, pOldNode);
     pNewNode->data = newElement;
-    if (pOldNode->pPrev != NULL)
-        pOldNode->pPrev->pNext = pNewNode;
-    else
-        m_pNodeHead = pNewNode;
-    pOldNode->pPrev = pNewNode;
-    return (POSITION)pNewNode;
+    return LinkNode(pNewNode, m_pNodeHead, m_pNodeTail);
 }
 
 POSITION CPtrList::InsertAfter(POSITION position, void* newElement) {
@@ -251,12 +239,7 @@ POSITION CPtrList::InsertAfter(POSITION position, void* newElement) {
     CNode* pOldNode = (CNode*)position;
     CNode* pNewNode = NewNode(pOldNode, pOldNode->pNext);
     pNewNode->data = newElement;
-    if (pOldNode->pNext != NULL)
-        pOldNode->pNext->pPrev = pNewNode;
-    else
-        m_pNodeTail = pNewNode;
-    pOldNode->pNext = pNewNode;
-    return (POSITION)pNewNode;
+    return LinkNode(pNewNode, m_pNodeHead, m_pNodeTail);
 }
 
 POSITION CPtrList::Find(void* searchValue, POSITION startAfter) const {
