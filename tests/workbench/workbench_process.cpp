@@ -251,17 +251,45 @@ HWND WorkbenchProcess::MainWindow(DWORD milliseconds) {
     return main;
 }
 
+namespace {
+
+// Commands go to the active MDI child, keys to the focus: at start-up the two can
+// briefly disagree (a late activation of another child), and a command sent then
+// reaches the wrong window. A focus inside MDI children counts only inside the
+// active one.
+bool InActiveChild(HWND mainWindow, HWND focus) {
+    HWND client = FindWindowExA(mainWindow, nullptr, "MDIClient", nullptr);
+    if (!client || !IsChild(client, focus))
+        return true;
+    HWND active = reinterpret_cast<HWND>(SendMessageA(client, WM_MDIGETACTIVE, 0, 0));
+    return active && IsChild(active, focus);
+}
+
+}
+
 HWND WorkbenchProcess::WaitForFocus(const char *className, bool pane, DWORD milliseconds) {
+    // The window must keep the focus for a moment: start-up may still move it.
+    const DWORD settle = 300;
     const DWORD start = GetTickCount();
+    HWND candidate = nullptr;
+    DWORD since = 0;
     while (GetTickCount() - start < milliseconds) {
         GUITHREADINFO gui = {};
         gui.cbSize = sizeof gui;
+        HWND found = nullptr;
         if (GetGUIThreadInfo(info.dwThreadId, &gui) && gui.hwndFocus) {
             char name[64] = "";
             GetClassNameA(gui.hwndFocus, name, sizeof name);
             const int id = GetDlgCtrlID(gui.hwndFocus);
-            if (strcmp(name, className) == 0 && (!pane || (id >= paneFirst && id <= paneLast)))
-                return gui.hwndFocus;
+            if (strcmp(name, className) == 0 && (!pane || (id >= paneFirst && id <= paneLast)) &&
+                InActiveChild(MainWindow(), gui.hwndFocus))
+                found = gui.hwndFocus;
+        }
+        if (found != candidate) {
+            candidate = found;
+            since = GetTickCount();
+        } else if (candidate && GetTickCount() - since >= settle) {
+            return candidate;
         }
         Sleep(50);
     }
