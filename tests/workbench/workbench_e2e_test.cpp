@@ -41,6 +41,14 @@ std::string AsSaved(const std::string &bytes) {
     return out;
 }
 
+// Starts the workbench without plug-ins on one module and waits until its host
+// editor has the focus; null when it never gets it.
+HWND OpenInHostEditor(WorkbenchProcess &workbench, SampleCopy &samples, const char *module) {
+    if (!workbench.Start({samples.Folder(), "--open", module, "--no-plugins"}))
+        return nullptr;
+    return workbench.WaitForFocus(hostEditorClass, true);
+}
+
 // Each save path: the configuration (a module, a form's module, a help text, a
 // description), a workbook outside the configuration, external files by path (one of
 // them with LF-only line ends, one without a final line end).
@@ -64,8 +72,7 @@ TEST_P(TypeAndSave, HostEditorWritesTheTypedTextIntoTheFile) {
     const std::string before = samples.Read(c.file);
     ASSERT_FALSE(before.empty());
     WorkbenchProcess workbench;
-    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", c.open, "--no-plugins"}));
-    HWND editor = workbench.WaitForFocus(hostEditorClass, true);
+    HWND editor = OpenInHostEditor(workbench, samples, c.open);
     ASSERT_NE(editor, nullptr) << "no host editor got the focus";
 
     workbench.PostText(editor, typed);
@@ -83,8 +90,7 @@ TEST(Workbench, FailedSaveKeepsTheFileAndSaysWhy) {
     SampleCopy samples;
     const std::string before = samples.Read("Global.txt");
     WorkbenchProcess workbench;
-    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "ГлобальныйМодуль", "--no-plugins"}));
-    HWND editor = workbench.WaitForFocus(hostEditorClass, true);
+    HWND editor = OpenInHostEditor(workbench, samples, "ГлобальныйМодуль");
     ASSERT_NE(editor, nullptr);
     // Held open without sharing, the file cannot be replaced.
     HANDLE held = CreateFileA(samples.Path("Global.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -105,8 +111,7 @@ TEST(Workbench, ClosingWithUnsavedChangesAsks) {
     SampleCopy samples;
     const std::string before = samples.Read("Global.txt");
     WorkbenchProcess workbench;
-    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "ГлобальныйМодуль", "--no-plugins"}));
-    HWND editor = workbench.WaitForFocus(hostEditorClass, true);
+    HWND editor = OpenInHostEditor(workbench, samples, "ГлобальныйМодуль");
     ASSERT_NE(editor, nullptr);
     workbench.PostText(editor, typed);
     PostMessageA(workbench.MainWindow(), WM_CLOSE, 0, 0);
@@ -124,8 +129,7 @@ TEST(Workbench, CtrlSSavesThroughTheAccelerator) {
     SampleCopy samples;
     const std::string before = samples.Read("External/Backup.vbs");
     WorkbenchProcess workbench;
-    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "External/Backup.vbs", "--no-plugins"}));
-    HWND editor = workbench.WaitForFocus(hostEditorClass, true);
+    HWND editor = OpenInHostEditor(workbench, samples, "External/Backup.vbs");
     ASSERT_NE(editor, nullptr);
     // Posted messages are taken before input, so the typing is done when Ctrl+S comes.
     workbench.PostText(editor, "' x\r");
@@ -156,8 +160,7 @@ TEST(Workbench, ClosingAnExternalFileWithChangesAsksAboutThatFile) {
     SampleCopy samples;
     const std::string before = samples.Read("External/Export.js");
     WorkbenchProcess workbench;
-    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "External/Export.js", "--no-plugins"}));
-    HWND editor = workbench.WaitForFocus(hostEditorClass, true);
+    HWND editor = OpenInHostEditor(workbench, samples, "External/Export.js");
     ASSERT_NE(editor, nullptr);
     workbench.PostText(editor, typed);
     workbench.PostCommand(ID_FILE_CLOSE);
@@ -178,8 +181,7 @@ TEST(Workbench, ClosedModuleWindowKeepsItsChangesForTheSave) {
     SampleCopy samples;
     const std::string before = samples.Read("Global.txt");
     WorkbenchProcess workbench;
-    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "Global.txt", "--no-plugins"}));
-    HWND editor = workbench.WaitForFocus(hostEditorClass, true);
+    HWND editor = OpenInHostEditor(workbench, samples, "Global.txt");
     ASSERT_NE(editor, nullptr);
     workbench.PostText(editor, typed);
     workbench.PostCommand(ID_FILE_CLOSE);
