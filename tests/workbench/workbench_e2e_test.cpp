@@ -1,5 +1,5 @@
 // End-to-end runs of the real workbench.exe on a copy of the sample configuration:
-// open a module, type into the editor with posted keyboard messages, save, and
+// open a module, type into the editor through the keyboard, save, and
 // compare the bytes on disk. One scenario is one small test.
 #include "image_check.h"
 #include "workbench_process.h"
@@ -75,7 +75,7 @@ TEST_P(TypeAndSave, HostEditorWritesTheTypedTextIntoTheFile) {
     HWND editor = OpenInHostEditor(workbench, samples, c.open);
     ASSERT_NE(editor, nullptr) << "no host editor got the focus";
 
-    workbench.PostText(editor, typed);
+    ASSERT_TRUE(workbench.TypeText(typed));
     workbench.PostCommand(ID_FILE_SAVE);
     const std::string after = WaitForChange(samples.Path(c.file), before);
     EXPECT_EQ(after, typedBytes + AsSaved(before));
@@ -96,7 +96,7 @@ TEST(Workbench, FailedSaveKeepsTheFileAndSaysWhy) {
     HANDLE held = CreateFileA(samples.Path("Global.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
 
-    workbench.PostText(editor, typed);
+    ASSERT_TRUE(workbench.TypeText(typed));
     workbench.PostCommand(ID_FILE_SAVE);
     std::string text;
     HWND box = workbench.WaitForMessageBox(text);
@@ -113,7 +113,7 @@ TEST(Workbench, ClosingWithUnsavedChangesAsks) {
     WorkbenchProcess workbench;
     HWND editor = OpenInHostEditor(workbench, samples, "ГлобальныйМодуль");
     ASSERT_NE(editor, nullptr);
-    workbench.PostText(editor, typed);
+    ASSERT_TRUE(workbench.TypeText(typed));
     PostMessageA(workbench.MainWindow(), WM_CLOSE, 0, 0);
 
     std::string text;
@@ -131,10 +131,8 @@ TEST(Workbench, CtrlSSavesThroughTheAccelerator) {
     WorkbenchProcess workbench;
     HWND editor = OpenInHostEditor(workbench, samples, "External/Backup.vbs");
     ASSERT_NE(editor, nullptr);
-    // Posted messages are taken before input, so the typing is done when Ctrl+S comes.
-    workbench.PostText(editor, "' x\r");
-    if (!workbench.PressChord({VK_CONTROL, 'S'}))
-        GTEST_SKIP() << "another window has the keyboard";
+    ASSERT_TRUE(workbench.TypeText("' x\r"));
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
     EXPECT_EQ(WaitForChange(samples.Path("External/Backup.vbs"), before), "' x\r\n" + before);
 }
 
@@ -146,12 +144,12 @@ TEST(Workbench, ConfigurationWindowOpensTheChosenModule) {
     HWND tree = workbench.WaitForFocus("SysTreeView32");
     ASSERT_NE(tree, nullptr) << "the configuration window has the focus at start";
     // The first module is chosen at start; down to the next one and back, then Enter.
-    workbench.PostKey(tree, VK_DOWN);
-    workbench.PostKey(tree, VK_UP);
-    workbench.PostKey(tree, VK_RETURN);
+    ASSERT_TRUE(workbench.PressKey(VK_DOWN));
+    ASSERT_TRUE(workbench.PressKey(VK_UP));
+    ASSERT_TRUE(workbench.PressKey(VK_RETURN));
     HWND editor = workbench.WaitForFocus(hostEditorClass, true);
     ASSERT_NE(editor, nullptr);
-    workbench.PostText(editor, typed);
+    ASSERT_TRUE(workbench.TypeText(typed));
     workbench.PostCommand(ID_FILE_SAVE);
     EXPECT_EQ(WaitForChange(samples.Path("Global.txt"), before), typedBytes + before);
 }
@@ -162,7 +160,7 @@ TEST(Workbench, ClosingAnExternalFileWithChangesAsksAboutThatFile) {
     WorkbenchProcess workbench;
     HWND editor = OpenInHostEditor(workbench, samples, "External/Export.js");
     ASSERT_NE(editor, nullptr);
-    workbench.PostText(editor, typed);
+    ASSERT_TRUE(workbench.TypeText(typed));
     workbench.PostCommand(ID_FILE_CLOSE);
 
     std::string text;
@@ -183,7 +181,7 @@ TEST(Workbench, ClosedModuleWindowKeepsItsChangesForTheSave) {
     WorkbenchProcess workbench;
     HWND editor = OpenInHostEditor(workbench, samples, "Global.txt");
     ASSERT_NE(editor, nullptr);
-    workbench.PostText(editor, typed);
+    ASSERT_TRUE(workbench.TypeText(typed));
     workbench.PostCommand(ID_FILE_CLOSE);
     ASSERT_EQ(workbench.CountWindows(hostEditorClass, true, -1), 0) << "the module window is still there";
     EXPECT_EQ(samples.Read("Global.txt"), before);
@@ -227,4 +225,22 @@ TEST(Workbench, ScreenshotHasRealContent) {
     EXPECT_GE(CountColours(image), 8u);
     EXPECT_LT(LargestColourShare(image), 0.9);
     DeleteFileA(shot.c_str());
+}
+
+// The test's keyboard and mouse themselves: a click places the caret, keys edit,
+// the clipboard pastes through Ctrl+V, and the saved file shows each of them.
+TEST(Workbench, ClickKeysAndPasteReachTheHostEditor) {
+    SampleCopy samples;
+    const std::string before = samples.Read("External/Backup.vbs");
+    WorkbenchProcess workbench;
+    HWND editor = OpenInHostEditor(workbench, samples, "External/Backup.vbs");
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_END}));
+    ASSERT_TRUE(workbench.ClickAt(editor, {2, 2}));
+    ASSERT_TRUE(SetClipboardText("' one\r\n' two\r\n"));
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'V'}));
+    ASSERT_TRUE(workbench.TypeText("\tЯz!\b\r"));
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
+    // Enter keeps the line's indentation, as the host editor does.
+    EXPECT_EQ(WaitForChange(samples.Path("External/Backup.vbs"), before), "' one\r\n' two\r\n\tЯz\r\n\t" + before);
 }

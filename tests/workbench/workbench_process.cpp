@@ -205,6 +205,8 @@ void SampleCopy::Write(const std::string &file, const std::string &bytes) const 
 }
 
 WorkbenchProcess::~WorkbenchProcess() {
+    if (inputMarker)
+        UnhookWindowsHookEx(inputMarker);
     if (info.hProcess) {
         if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) {
             TerminateProcess(info.hProcess, 99);
@@ -312,19 +314,6 @@ HWND WorkbenchProcess::WaitForMessageBox(std::string &text, DWORD milliseconds) 
     }
 }
 
-void WorkbenchProcess::PostText(HWND window, const std::string &text) {
-    // Enter goes as its character (13) alone: a posted key-down would make the
-    // message loop's TranslateMessage post the character again, behind what follows.
-    for (unsigned char ch : text)
-        PostMessageA(window, WM_CHAR, ch, 1);
-}
-
-void WorkbenchProcess::PostKey(HWND window, UINT virtualKey) {
-    const UINT scan = MapVirtualKeyA(virtualKey, 0);
-    PostMessageA(window, WM_KEYDOWN, virtualKey, 1 | (scan << 16));
-    PostMessageA(window, WM_KEYUP, virtualKey, 1 | (scan << 16) | 0xC0000000u);
-}
-
 void WorkbenchProcess::PostCommand(UINT id) {
     PostMessageA(MainWindow(), WM_COMMAND, id, 0);
 }
@@ -356,27 +345,4 @@ int WorkbenchProcess::Close(std::string &boxText, DWORD milliseconds) {
         }
     }
     return WaitForExit(0);
-}
-
-bool WorkbenchProcess::PressChord(const std::vector<WORD> &keys) {
-    HWND foreground = GetForegroundWindow();
-    DWORD process = 0;
-    GetWindowThreadProcessId(foreground, &process);
-    if (process != info.dwProcessId)
-        return false;
-    std::vector<INPUT> inputs;
-    for (WORD key : keys) {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        inputs.push_back(input);
-    }
-    for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = *it;
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(input);
-    }
-    return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
 }

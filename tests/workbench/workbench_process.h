@@ -1,5 +1,5 @@
 // Drives a real workbench.exe from a test: a copy of the sample configuration to
-// work on, the process, its windows, typing with posted messages, message boxes.
+// work on, the process, its windows, the keyboard and the mouse, message boxes.
 #pragma once
 
 #include <windows.h>
@@ -44,25 +44,42 @@ public:
     // -1 for none.
     int CountWindows(const char *className, bool pane, int expected = 0, DWORD milliseconds = 10000);
 
-    // Posts WM_CHAR for each byte (Windows-1251); "\r" is Enter.
-    void PostText(HWND window, const std::string &text);
-    // Posts the key's WM_KEYDOWN and WM_KEYUP; the workbench's message loop makes
-    // the character, if the key has one.
-    void PostKey(HWND window, UINT virtualKey);
     void PostCommand(UINT id);
-    // Presses the keys together through the system's input (SendInput), as a user
-    // would; false when the workbench is not the foreground window, where input goes.
+    // The system's input (SendInput), as a user gives it: focus, TranslateMessage and
+    // the accelerators are on its way. Each is false when the workbench is not the
+    // foreground window, where input goes, or when the system refused the input.
+
+    // Presses the keys together: {VK_CONTROL, 'S'}.
     bool PressChord(const std::vector<WORD> &keys);
+    bool PressKey(WORD virtualKey) { return PressChord({virtualKey}); }
+    // Types Windows-1251 text key by key: "\r" is Enter, "\t" Tab, "\b" Backspace.
+    // Letters, digits and punctuation of the keyboard's layout go as their keys (with
+    // Shift where needed); other characters (Cyrillic) as Unicode key packets, which
+    // TranslateMessage turns into their characters.
+    bool TypeText(const std::string &text);
+    // Moves the pointer to a point of the window's client area and clicks there with
+    // the left button, with the modifier keys held (VK_CONTROL, VK_SHIFT).
+    bool ClickAt(HWND window, POINT client, const std::vector<WORD> &modifiers = {});
+    bool DoubleClickAt(HWND window, POINT client);
+    // Waits until the workbench's thread has handled the input sent so far, and what
+    // it made (characters, commands); false on a time-out.
+    bool WaitForInputIdle(DWORD milliseconds = 10000);
 
     DWORD Id() const { return info.dwProcessId; }
 private:
+    bool HasForeground() const;
+    bool Send(std::vector<INPUT> &inputs);
     PROCESS_INFORMATION info = {};
     HWND main = nullptr;
+    HHOOK inputMarker = nullptr;
 };
 
 // Polls `path` until its bytes differ from `old` and hold still (or the time runs
 // out); the bytes then.
 std::string WaitForChange(const std::string &path, const std::string &old, DWORD milliseconds = 10000);
+
+// Puts Windows-1251 text on the clipboard (CF_TEXT), for a paste with Ctrl+V.
+bool SetClipboardText(const std::string &text);
 
 std::string ReadBytes(const std::string &path);
 std::string TempPath(const std::string &name);

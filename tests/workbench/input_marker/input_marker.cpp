@@ -1,0 +1,29 @@
+// A keyboard hook that a test installs in the workbench's user-interface thread.
+// Input messages are taken from the queue in the order they were sent, and only
+// once every message posted before them (the characters TranslateMessage made of
+// earlier keys, the commands of accelerators) has been handled: so when the thread
+// takes the marker key, everything typed before it is done. The hook then signals
+// the test and swallows the marker.
+#include <windows.h>
+
+namespace {
+const WORD markerKey = VK_F24;
+}
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK InputMarkerHook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && wParam == markerKey) {
+        const bool down = (lParam & 0x80000000) == 0;
+        if (down) {
+            if (HANDLE event = OpenEventA(EVENT_MODIFY_STATE, FALSE, "VexiloInputMarker")) {
+                SetEvent(event);
+                CloseHandle(event);
+            }
+        }
+        return 1;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) {
+    return TRUE;
+}
