@@ -103,7 +103,8 @@ sptr_t ComponentWindow::DirectStatusFunction(sptr_t ptr, unsigned int msg, uptr_
     return result;
 }
 
-ComponentWindow::ComponentWindow(HWND hwnd_) : hwnd(hwnd_) {
+ComponentWindow::ComponentWindow(HWND hwnd_)
+    : hwnd(hwnd_), send([this](unsigned int m, uptr_t w, sptr_t l) { return Sci(m, w, l); }) {
     sciFunction = reinterpret_cast<SciFnDirect>(scintillaProc(hwnd, SCI_GETDIRECTFUNCTION, 0, 0));
     sciPointer = scintillaProc(hwnd, SCI_GETDIRECTPOINTER, 0, 0);
     // Module texts are Windows-1251: one byte a character, Cyrillic fonts.
@@ -130,8 +131,8 @@ void ComponentWindow::DetachDocument() {
     if (document)
         document->RemoveWatcher(this, nullptr);
     document = nullptr;
-    paired = {};
-    pairedLexer = nullptr;
+    paired.Set({});
+    paired.lexer = nullptr;
 }
 
 void ComponentWindow::NotifyDeleted(Document *doc, void *) noexcept {
@@ -196,20 +197,19 @@ bool ComponentWindow::Handle(unsigned int msg, uptr_t wParam, sptr_t lParam, spt
         result = SetKeywords(wParam, reinterpret_cast<const char *>(lParam));
         return true;
     case SCI_SETILEXER:
-        ApplyPairedWords({});
-        pairedLexer = nullptr;
-        colours.Clear([this](unsigned int m, uptr_t w, sptr_t l) { return Sci(m, w, l); });
+        ForgetPairedWords();
+        colours.Clear(send);
         return false;
     case SCI_SETDOCPOINTER:
         DetachDocument();
         result = Sci(msg, wParam, lParam);
-        colours.Clear([this](unsigned int m, uptr_t w, sptr_t l) { return Sci(m, w, l); });
+        colours.Clear(send);
         AttachDocument();
         return true;
     case SCI_GETSTYLEAT:
         // The paired keywords are drawn in their own style but stay keywords to the caller.
         result = Sci(msg, wParam, lParam);
-        if (result == STYLE_PAIREDWORD && pairedLexer)
+        if (result == STYLE_PAIREDWORD && paired.lexer)
             result = SCE_1C_KEYWORD;
         return true;
     case SCI_SETFOLDFLAGS:
@@ -274,8 +274,7 @@ bool ComponentWindow::Handle(unsigned int msg, uptr_t wParam, sptr_t lParam, spt
         result = 0;
         return true;
     case SCI_ENABLECOPYONSELECT:
-        copyOnSelect = true;
-        copiedStart = copiedEnd = -1;
+        copyOnSelect.Enable();
         result = 0;
         return true;
     }
@@ -312,7 +311,7 @@ bool ComponentWindow::HandleWindowMessage(unsigned int msg, uptr_t wParam, sptr_
 void ComponentWindow::AfterCall() {
     ShowModMarks();
     ShowColourBlocks();
-    if (copyOnSelect)
+    if (copyOnSelect.On())
         CopySelection();
 }
 
@@ -339,9 +338,8 @@ sptr_t ComponentWindow::SetLexer(int lexer) {
         instance = lmCPP.Create();
         break;
     }
-    ApplyPairedWords({});
-    pairedLexer = nullptr;
-    colours.Clear([this](unsigned int m, uptr_t w, sptr_t l) { return Sci(m, w, l); });
+    ForgetPairedWords();
+    colours.Clear(send);
     Sci(SCI_SETILEXER, 0, reinterpret_cast<sptr_t>(instance));
     if (instance) {
         for (const auto &[key, value] : properties)
@@ -380,26 +378,15 @@ sptr_t ComponentWindow::SetSelFore(uptr_t useSetting, sptr_t colour) {
 sptr_t ComponentWindow::SetCaretLineBack(uptr_t colour, sptr_t mode) {
     // -1: the paired keywords have the text background and the caret line covers them;
     // 0: their own background shows on the caret line too.
-    pairedBackOnCaretLine = mode != -1;
+    paired.backOnCaretLine = mode != -1;
     UpdatePairedIndicator();
     return Sci(SCI_SETCARETLINEBACK, colour, 0);
 }
 
 void ComponentWindow::CopySelection() {
-    const Sci_Position start = Sci(SCI_GETSELECTIONSTART);
-    const Sci_Position end = Sci(SCI_GETSELECTIONEND);
-    if (start == end) {
-        copiedStart = copiedEnd = -1;
-        return;
-    }
     // While the mouse is still selecting, the selection is not finished yet.
-    if (GetCapture() == hwnd)
-        return;
-    if (start == copiedStart && end == copiedEnd)
-        return;
-    copiedStart = start;
-    copiedEnd = end;
-    Sci(SCI_COPY);
+    if (copyOnSelect.Wants(Sci(SCI_GETSELECTIONSTART), Sci(SCI_GETSELECTIONEND), GetCapture() == hwnd))
+        Sci(SCI_COPY);
 }
 
 }  // namespace component

@@ -16,8 +16,12 @@
 #include "scintilla_document.h"
 
 #include "colour_markers.h"
+#include "copy_on_select.h"
+#include "fold_hints.h"
 #include "lexer_builtin.h"
+#include "line_number_step.h"
 #include "mod_marks.h"
+#include "paired_words.h"
 
 namespace component {
 
@@ -79,8 +83,9 @@ private:
 
     // Paired keywords.
     sptr_t HighlightPairedWord(Sci_Position position);
-    void ApplyPairedWords(const std::array<LexerBuiltin::WordRange, 2> &ranges);
+    void ApplyPairedWords(const PairedWords::Ranges &ranges);
     void ShiftPairedWords(Sci_Position position, Sci_Position length, bool inserted);
+    void ForgetPairedWords();
     void UpdatePairedIndicator();
 
     // Appearance.
@@ -116,24 +121,16 @@ private:
     std::map<std::string, std::string> properties;
     std::array<std::string, KEYWORDSET_MAX + 1> keywordLists;
 
+    // Scintilla itself as the feature classes call it.
+    const ColourMarkers::Send send;
+
     ModMarks marks;
     ColourMarkers colours;
-
-    std::array<LexerBuiltin::WordRange, 2> paired{};
-    LexerBuiltin *pairedLexer = nullptr;
-    bool pairedBackOnCaretLine = false;
-
-    bool copyOnSelect = false;
-    Sci_Position copiedStart = -1;
-    Sci_Position copiedEnd = -1;
-    int lineNumberStep = 1;
-
+    PairedWords paired;
+    CopyOnSelect copyOnSelect;
+    LineNumberStep lineNumbers;
+    FoldHints hints;
     static constexpr UINT_PTR hintTimer = 0x7E11;
-    bool hintsOn = false;
-    Sci_Position hintLine = -1;
-    bool hintSent = false;
-    int hintX = 0;
-    int hintY = 0;
 };
 
 }  // namespace component

@@ -121,8 +121,8 @@ sptr_t ComponentWindow::ToggleFoldDeep(Sci_Position line) {
 }
 
 sptr_t ComponentWindow::SetFoldFlags(int flags) {
-    hintsOn = (flags & SC_FOLDFLAG_HINTS) != 0;
-    if (hintsOn) {
+    hints.SetOn((flags & SC_FOLDFLAG_HINTS) != 0);
+    if (hints.On()) {
         Sci(SCI_SETDEFAULTFOLDDISPLAYTEXT, 0, reinterpret_cast<sptr_t>("..."));
         Sci(SCI_FOLDDISPLAYTEXTSETSTYLE, SC_FOLDDISPLAYTEXT_BOXED);
     } else {

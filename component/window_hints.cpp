@@ -15,7 +15,7 @@ constexpr int defaultHintDelay = 500;
 }  // namespace
 
 Sci_Position ComponentWindow::HintLineAt(int x, int y) {
-    if (!hintsOn)
+    if (!hints.On())
         return -1;
     const sptr_t position = Sci(SCI_POSITIONFROMPOINT, x, y);
     const sptr_t line = Sci(SCI_LINEFROMPOSITION, position);
@@ -36,17 +36,15 @@ Sci_Position ComponentWindow::HintLineAt(int x, int y) {
 }
 
 void ComponentWindow::HintMouseMove(int x, int y) {
-    if (!hintsOn)
+    if (!hints.On())
         return;
-    hintX = x;
-    hintY = y;
     const Sci_Position line = HintLineAt(x, y);
-    if (line == hintLine)
+    if (!hints.MovedTo(x, y, line))
         return;
     HintCancel();
     if (line < 0)
         return;
-    hintLine = line;
+    hints.Wait(line);
     sptr_t delay = Sci(SCI_GETMOUSEDWELLTIME);
     if (delay <= 0 || delay >= SC_TIME_FOREVER)
         delay = defaultHintDelay;
@@ -55,23 +53,21 @@ void ComponentWindow::HintMouseMove(int x, int y) {
 
 void ComponentWindow::HintTimer() {
     KillTimer(hwnd, hintTimer);
-    if (hintLine < 0 || hintSent || HintLineAt(hintX, hintY) != hintLine)
+    const Sci_Position line = hints.Due(HintLineAt(hints.X(), hints.Y()));
+    if (line < 0)
         return;
-    hintSent = true;
     SCNotification scn{};
     scn.nmhdr.hwndFrom = hwnd;
     scn.nmhdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(hwnd));
     scn.nmhdr.code = SCN_FOLDHINT;
-    scn.line = hintLine;
-    scn.position = Sci(SCI_POSITIONFROMLINE, hintLine);
+    scn.line = line;
+    scn.position = Sci(SCI_POSITIONFROMLINE, line);
     SendMessageW(GetParent(hwnd), WM_NOTIFY, scn.nmhdr.idFrom, reinterpret_cast<LPARAM>(&scn));
 }
 
 void ComponentWindow::HintCancel() {
-    if (hintLine >= 0)
+    if (hints.Cancel())
         KillTimer(hwnd, hintTimer);
-    hintLine = -1;
-    hintSent = false;
 }
 
 }  // namespace component

@@ -81,7 +81,6 @@ void ComponentWindow::ShowColourBlocks() {
     Sci_Position last = 0;
     if (!lexer || !lexer->TakeLexedLines(first, last))
         return;
-    const ColourMarkers::Send send = [this](unsigned int m, uptr_t w, sptr_t l) { return Sci(m, w, l); };
     const sptr_t lineCount = Sci(SCI_GETLINECOUNT);
     for (Sci_Position line = first; line <= last && line < lineCount; line++) {
         const int marker = colours.MarkerFor(lexer->LineColour(line), send);

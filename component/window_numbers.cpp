@@ -14,21 +14,24 @@ constexpr int numberMargin = 0;
 }  // namespace
 
 sptr_t ComponentWindow::SetLineNumberStep(int step) {
-    const int previous = lineNumberStep;
-    lineNumberStep = step > 1 ? step : 1;
-    if (lineNumberStep == 1 && previous > 1) {
+    switch (lineNumbers.Set(step)) {
+    case LineNumberStep::Change::toEveryLine:
         Sci(SCI_MARGINTEXTCLEARALL);
         Sci(SCI_SETMARGINTYPEN, numberMargin, SC_MARGIN_NUMBER);
-    } else if (lineNumberStep > 1) {
+        break;
+    case LineNumberStep::Change::toStep:
         Sci(SCI_SETMARGINTYPEN, numberMargin, SC_MARGIN_RTEXT);
         Sci(SCI_MARGINTEXTCLEARALL);
         InvalidateRect(hwnd, nullptr, FALSE);
+        break;
+    case LineNumberStep::Change::none:
+        break;
     }
     return 0;
 }
 
 void ComponentWindow::UpdateLineNumbers() {
-    if (lineNumberStep <= 1 || Sci(SCI_GETMARGINTYPEN, numberMargin) != SC_MARGIN_RTEXT)
+    if (!lineNumbers.Stepped() || Sci(SCI_GETMARGINTYPEN, numberMargin) != SC_MARGIN_RTEXT)
         return;
     const sptr_t lineCount = Sci(SCI_GETLINECOUNT);
     const sptr_t firstVisible = Sci(SCI_GETFIRSTVISIBLELINE);
@@ -38,7 +41,7 @@ void ComponentWindow::UpdateLineNumbers() {
         const sptr_t line = Sci(SCI_DOCLINEFROMVISIBLE, visible);
         if (line >= lineCount)
             break;
-        const std::string wanted = (line + 1) % lineNumberStep == 0 ? std::to_string(line + 1) : std::string();
+        const std::string wanted = lineNumbers.TextFor(line);
         const sptr_t length = Sci(SCI_MARGINGETTEXT, line);
         if (length == static_cast<sptr_t>(wanted.size()) &&
             (length == 0 || (Sci(SCI_MARGINGETTEXT, line, reinterpret_cast<sptr_t>(&current[0])),

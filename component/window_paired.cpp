@@ -219,22 +219,20 @@ sptr_t ComponentWindow::HighlightPairedWord(Sci_Position position) {
         ApplyPairedWords({});
         return -1;
     }
-    pairedLexer = lexer;
+    paired.lexer = lexer;
     ApplyPairedWords({LexerBuiltin::WordRange{word.start, word.end - word.start},
                       LexerBuiltin::WordRange{partner.start, partner.end - partner.start}});
     return partner.start;
 }
 
 // Restyles the old and the new pair in place; the lexer keeps the pair for later restyling.
-void ComponentWindow::ApplyPairedWords(const std::array<LexerBuiltin::WordRange, 2> &ranges) {
-    const bool same = ranges[0].start == paired[0].start && ranges[0].length == paired[0].length &&
-                      ranges[1].start == paired[1].start && ranges[1].length == paired[1].length;
-    if (same)
+void ComponentWindow::ApplyPairedWords(const PairedWords::Ranges &ranges) {
+    if (paired.Same(ranges))
         return;
-    if (pairedLexer)
-        pairedLexer->SetPairedWords(ranges[0], ranges[1]);
+    if (paired.lexer)
+        paired.lexer->SetPairedWords(ranges[0], ranges[1]);
     if (!document) {
-        paired = ranges;
+        paired.Set(ranges);
         return;
     }
     const Sci_Position endStyled = document->GetEndStyled();
@@ -248,43 +246,30 @@ void ComponentWindow::ApplyPairedWords(const std::array<LexerBuiltin::WordRange,
         document->SetStyleFor(range.length, static_cast<char>(to));
     };
     Sci(SCI_SETINDICATORCURRENT, indicatorPaired);
-    for (const LexerBuiltin::WordRange &range : paired) {
+    for (const LexerBuiltin::WordRange &range : paired.Words()) {
         restyle(range, STYLE_PAIREDWORD, SCE_1C_KEYWORD);
         if (range.start >= 0 && range.start + range.length <= length)
             Sci(SCI_INDICATORCLEARRANGE, range.start, range.length);
     }
-    paired = ranges;
-    for (const LexerBuiltin::WordRange &range : paired) {
+    paired.Set(ranges);
+    for (const LexerBuiltin::WordRange &range : paired.Words()) {
         restyle(range, SCE_1C_KEYWORD, STYLE_PAIREDWORD);
-        if (pairedBackOnCaretLine && range.start >= 0 && range.start + range.length <= length)
+        if (paired.backOnCaretLine && range.start >= 0 && range.start + range.length <= length)
             Sci(SCI_INDICATORFILLRANGE, range.start, range.length);
     }
     document->StartStyling(endStyled);
     if (ranges[0].start < 0)
-        pairedLexer = nullptr;
+        paired.lexer = nullptr;
 }
 
-// Text moved under the pair: it moves along, and a word that was edited drops out.
+void ComponentWindow::ForgetPairedWords() {
+    ApplyPairedWords({});
+    paired.lexer = nullptr;
+}
+
 void ComponentWindow::ShiftPairedWords(Sci_Position position, Sci_Position length, bool inserted) {
-    if (paired[0].start < 0 && paired[1].start < 0)
-        return;
-    for (LexerBuiltin::WordRange &range : paired) {
-        if (range.start < 0)
-            continue;
-        if (inserted) {
-            if (position <= range.start)
-                range.start += length;
-            else if (position < range.start + range.length)
-                range = LexerBuiltin::WordRange();
-        } else {
-            if (position + length <= range.start)
-                range.start -= length;
-            else if (position < range.start + range.length)
-                range = LexerBuiltin::WordRange();
-        }
-    }
-    if (pairedLexer)
-        pairedLexer->SetPairedWords(paired[0], paired[1]);
+    if (paired.Shift(position, length, inserted) && paired.lexer)
+        paired.lexer->SetPairedWords(paired.Words()[0], paired.Words()[1]);
 }
 
 void ComponentWindow::UpdatePairedIndicator() {
