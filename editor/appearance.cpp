@@ -4,7 +4,6 @@
 
 #include "plugin/plugin.h"
 #include "settings/settings.h"
-#include "view/editor_view.h"
 
 namespace {
 
@@ -36,9 +35,7 @@ void CScintillaWnd::ApplySettings() {
 
     CWnd *pParent = CWnd::FromHandle(::GetParent(m_hWnd));
     // Input handling reaches the view through this pointer; any other parent gets none.
-    m_pView = (pParent && pParent->IsKindOf(RUNTIME_CLASS(CVexiloView)))
-                  ? static_cast<CVexiloView *>(pParent)
-                  : NULL;
+    m_pView = dynamic_cast<CEditorOwner *>(pParent);
 
     SendSciMessage(SCI_CLEARDOCUMENTSTYLE, 0, 0);
     SendSciMessage(SCI_SETTABWIDTH, s.TabWidth, 0);

@@ -7,8 +7,7 @@
 
 #include "Scintilla.h"
 #include "editor/component_ext.h"
-
-class CVexiloView;
+#include "editor/editor_owner.h"
 
 class CScintillaWnd : public CWnd {
 public:
@@ -42,11 +41,26 @@ public:
     void ApplyVBScriptStyles();
     void ApplyJavaScriptStyles();
 
-    CVexiloView *m_pView;
+    // The editor view the window lies in, as far as input needs it.
+    CEditorOwner *m_pView;
     SciFnDirect pDirectFunction;
     void *pDirectPointer;
 
+protected:
+    // Keyboard and mouse input (editor/input_routing.cpp).
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar *pScrollBar);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar *pScrollBar);
+    DECLARE_MESSAGE_MAP()
+
 private:
+    void ClearHostKeyBindings();
+    void ForwardToView(UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags);
+    void NoticeMoved();
     int PositionAt(int nCol, int nLine);
     int MarginWidthForLineNumbers();
     void ApplyCallTipTabs(int nStyle);

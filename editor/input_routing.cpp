@@ -1,0 +1,139 @@
+// Keyboard and mouse input of the component window: which keys the host's editor
+// underneath types, which the component handles itself, and the notice the view's
+// window gets before the component takes a click, the wheel or a scroll.
+#include "editor/scintilla_wnd.h"
+
+#include "editor/typed_keys.h"
+
+BEGIN_MESSAGE_MAP(CScintillaWnd, CWnd)
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_CHAR()
+    ON_WM_LBUTTONDOWN()
+    AFX_WMSG(WM_RBUTTONDOWN, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnLButtonDown)
+    ON_WM_MOUSEWHEEL()
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
+END_MESSAGE_MAP()
+
+namespace {
+
+// While the host's editor handles a key, the component's notices of the change it
+// causes come back from the host: they are not copied to the host a second time.
+class HostKeyScope {
+public:
+    explicit HostKeyScope(CEditorOwner *pOwner) : m_pOwner(pOwner) {
+        m_pOwner->SetTextToHost(FALSE);
+        m_pOwner->SetSelToHost(FALSE);
+    }
+    ~HostKeyScope() {
+        m_pOwner->SetTextToHost(TRUE);
+        m_pOwner->SetSelToHost(TRUE);
+    }
+    HostKeyScope(const HostKeyScope &) = delete;
+    HostKeyScope &operator=(const HostKeyScope &) = delete;
+
+private:
+    CEditorOwner *m_pOwner;
+};
+
+}  // namespace
+
+void CScintillaWnd::ClearHostKeyBindings() {
+    for (int i = 0; i < g_nHostKeyBindings; i++) {
+        const HostKeyBinding &binding = g_aHostKeyBindings[i];
+        SendSciMessage(SCI_CLEARCMDKEY, binding.nKey | (binding.nModifiers << 16), 0);
+    }
+}
+
+void CScintillaWnd::ForwardToView(UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags) {
+    ::SendMessage(::GetParent(m_hWnd), nMsg, nChar, MAKELPARAM(nRepCnt, nFlags));
+}
+
+// The view's window hears of a move before the component acts on the mouse.
+void CScintillaWnd::NoticeMoved() {
+    if (!m_pView)
+        return;
+    const HWND hView = ::GetParent(m_hWnd);
+    RECT rcView;
+    ::GetWindowRect(hView, &rcView);
+    ::SendMessage(hView, WM_MOVE, 0, MAKELPARAM(rcView.left, rcView.top));
+}
+
+void CScintillaWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (!m_pView) {
+        Default();
+        return;
+    }
+    m_pView->SetTextToHost(TRUE);
+    m_pView->SetSelToHost(TRUE);
+    if (!IsTypedThroughHost(nChar)) {
+        Default();
+        return;
+    }
+    const HostKeyScope scope(m_pView);
+    ForwardToView(WM_CHAR, nChar, nRepCnt, nFlags);
+    // The host moved its caret and maybe its selection (a new line's indentation, a
+    // block indented by Tab): the component follows.
+    if (nChar == 13 || (nChar == 9 && m_pView->HostHasSelection()))
+        m_pView->SyncSelectionToEditor(TRUE);
+}
+
+void CScintillaWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (!m_pView) {
+        Default();
+        return;
+    }
+    m_pView->SetTextToHost(TRUE);
+    m_pView->SetSelToHost(TRUE);
+    const BOOL bCtrl = ::GetKeyState(VK_CONTROL) < 0;
+    if ((nChar == VK_BACK && !bCtrl) || nChar == VK_DELETE) {
+        const HostKeyScope scope(m_pView);
+        ForwardToView(WM_KEYDOWN, nChar, nRepCnt, nFlags);
+        return;
+    }
+    // Both sides keep an overtype mode, and both switch it.
+    if (nChar == VK_INSERT)
+        ForwardToView(WM_KEYDOWN, nChar, nRepCnt, nFlags);
+    Default();
+}
+
+void CScintillaWnd::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    switch (nChar) {
+    case VK_END:
+    case VK_HOME:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_BACK:
+        if (m_pView) {
+            m_pView->SetSelToHost(FALSE);
+            ForwardToView(WM_KEYUP, nChar, nRepCnt, nFlags);
+            m_pView->SetSelToHost(TRUE);
+            return;
+        }
+        break;
+    }
+    Default();
+}
+
+void CScintillaWnd::OnLButtonDown(UINT, CPoint) {
+    NoticeMoved();
+    Default();
+}
+
+BOOL CScintillaWnd::OnMouseWheel(UINT, short, CPoint) {
+    NoticeMoved();
+    return static_cast<BOOL>(Default());
+}
+
+void CScintillaWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar *pScrollBar) {
+    NoticeMoved();
+    CWnd::OnHScroll(nSBCode, nPos, pScrollBar);
+}
+
+void CScintillaWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar *pScrollBar) {
+    NoticeMoved();
+    CWnd::OnVScroll(nSBCode, nPos, pScrollBar);
+}
