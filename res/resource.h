@@ -9,6 +9,10 @@
 #define IDD_SETTINGS_DLG 106
 #define IDD_LINE_LIST_DLG 107
 
+// Controls of the line list.
+#define IDC_LINE_LIST 1052
+#define IDC_LINE_PREVIEW 1053
+
 // Settings command, handled by the module object.
 #define ID_PLUGIN_SETTINGS 20060
 

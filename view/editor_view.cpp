@@ -3,6 +3,8 @@
 
 #include <new>
 
+#include "resource.h"
+
 CPtrList g_listViews;
 
 namespace {
@@ -25,6 +27,8 @@ BEGIN_MESSAGE_MAP(CVexiloView, CBodyTextView)
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
     ON_WM_DESTROY()
+    ON_COMMAND_RANGE(ID_EDITOR_EXPAND_ALL, ID_EDITOR_COLOUR_BLOCK, OnEditorCommand)
+    ON_UPDATE_COMMAND_UI(ID_EDITOR_READ_ONLY, OnUpdateReadOnly)
 END_MESSAGE_MAP()
 
 CVexiloView::CVexiloView()

@@ -59,6 +59,9 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd *pOldWnd);
     afx_msg void OnDestroy();
+    // The editor commands (view/editor_commands.cpp).
+    afx_msg void OnEditorCommand(UINT nID);
+    afx_msg void OnUpdateReadOnly(CCmdUI *pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:

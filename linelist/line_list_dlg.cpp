@@ -1,0 +1,107 @@
+// The line list: filled once when the dialog opens, previewed on every selection.
+#include "linelist/line_list_dlg.h"
+
+#include "editor/scintilla_wnd.h"
+#include "resource.h"
+
+namespace {
+
+// Lines shown in the preview before and after the selected one.
+const int nPreviewBefore = 5;
+const int nPreviewAfter = 6;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CLineListDlg, CDialog)
+    ON_LBN_SELCHANGE(IDC_LINE_LIST, OnSelChange)
+    ON_LBN_DBLCLK(IDC_LINE_LIST, OnDblClk)
+END_MESSAGE_MAP()
+
+CLineListDlg::CLineListDlg(CWnd *pParent)
+    : CDialog(IDD_LINE_LIST_DLG, pParent), m_pDoc(NULL), m_pEditor(NULL), m_nLine(-1),
+      m_bBookmarks(FALSE) {
+}
+
+CLineListDlg::~CLineListDlg() {
+}
+
+void CLineListDlg::DoDataExchange(CDataExchange *pDX) {
+    DDX_Control(pDX, IDC_LINE_PREVIEW, m_wndPreview);
+    DDX_Control(pDX, IDC_LINE_LIST, m_wndList);
+}
+
+int CLineListDlg::FirstLine() {
+    return NextLine(-1);
+}
+
+int CLineListDlg::NextLine(int nLine) {
+    if (m_bBookmarks)
+        return m_pDoc ? m_pDoc->GetNextBookMark(nLine) : -1;
+    return m_pEditor ? static_cast<int>(m_pEditor->SendSciMessage(SCI_NEXTMODLINE, nLine, 0))
+                     : -1;
+}
+
+CString CLineListDlg::LineText(int nLine) {
+    return static_cast<CBodyTextDoc *>(m_pDoc)->GetLineAsString(nLine);
+}
+
+BOOL CLineListDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetWindowText(m_bBookmarks ? " Закладки" : " Измененные строки");
+
+    // Both sources wrap around to their first line; a line not past the previous
+    // one means the enumeration has come round.
+    for (int nLine = m_pDoc ? FirstLine() : -1; nLine >= 0;) {
+        CString strText = LineText(nLine);
+        strText.Remove('\t');
+        CString strItem;
+        strItem.Format("%d: %s", nLine + 1, static_cast<LPCSTR>(strText));
+        m_wndList.AddString(strItem);
+        m_wndList.SetItemData(m_wndList.GetCount() - 1, nLine);
+        const int nNext = NextLine(nLine);
+        if (nNext <= nLine)
+            break;
+        nLine = nNext;
+    }
+
+    if (m_wndList.GetCount() == 0) {
+        GetDlgItem(IDOK)->EnableWindow(FALSE);
+    } else {
+        m_wndList.SetCurSel(0);
+        OnSelChange();
+    }
+    return TRUE;
+}
+
+void CLineListDlg::OnSelChange() {
+    const int nItem = m_wndList.GetCurSel();
+    if (nItem == LB_ERR)
+        return;
+    const int nLine = static_cast<int>(m_wndList.GetItemData(nItem));
+    m_nLine = nLine;
+
+    int nFirst = nLine - nPreviewBefore;
+    if (nFirst < 0)
+        nFirst = 0;
+    int nEnd = nLine + nPreviewAfter;
+    if (nEnd > m_pDoc->GetLineCount())
+        nEnd = m_pDoc->GetLineCount();
+
+    CString strPreview;
+    int nSelStart = 0;
+    int nSelEnd = 0;
+    for (int k = nFirst; k < nEnd; ++k) {
+        if (k == nLine)
+            nSelStart = strPreview.GetLength();
+        strPreview += LineText(k);
+        strPreview += "\r\n";
+        if (k == nLine)
+            nSelEnd = strPreview.GetLength() - 2;
+    }
+    m_wndPreview.SetWindowText(strPreview);
+    m_wndPreview.SetSel(nSelStart, nSelEnd);
+}
+
+void CLineListDlg::OnDblClk() {
+    OnOK();
+}
