@@ -40,6 +40,9 @@ void GoToModifiedLine(CVexiloView &view, UINT nMessage) {
     const int nTarget = Sci(view, nMessage, nLine);
     if (nTarget == nLine)
         return;
+    // Unfolding a block whose header is hidden puts the caret on that header; with
+    // every enclosing block open first, the caret stays on the line it went to.
+    Sci(view, SCI_ENSUREVISIBLE, nTarget);
     Sci(view, SCI_GOTOLINE, nTarget);
     editor.ExpandBlockAt(editor.GetCurrentPos(), TRUE);
     Sci(view, SCI_SCROLLCARET);

@@ -1,0 +1,252 @@
+// The editor commands on an open view, sent as the menu and the toolbar send them,
+// with the real colour dialog and line list worked through their own messages.
+#include <gtest/gtest.h>
+
+#include <afxdlgs.h>
+
+#include "../linelist/dialog_driver.h"
+#include "resource.h"
+#include "view_fixture.h"
+
+namespace {
+
+const char *const szModule[] = {
+    "Процедура Первая()",   // 0
+    "\tА = 1;",             // 1
+    "\tЕсли А = 1 Тогда",   // 2
+    "\t\tБ = 2;",           // 3
+    "\tКонецЕсли;",         // 4
+    "КонецПроцедуры",       // 5
+    "",                     // 6
+    "Процедура Вторая()",   // 7
+    "\tВ = 3;",             // 8
+    "КонецПроцедуры",       // 9
+};
+const int nModuleLines = sizeof(szModule) / sizeof(szModule[0]);
+
+std::string Join(const std::vector<std::string> &lines) {
+    std::string text;
+    for (size_t k = 0; k < lines.size(); ++k)
+        text += (k ? "\r\n" : "") + lines[k];
+    return text;
+}
+
+std::vector<std::string> ModuleLines() {
+    return std::vector<std::string>(szModule, szModule + nModuleLines);
+}
+
+// The check mark that the view's update handler gives a menu item.
+class CheckMark : public CCmdUI {
+public:
+    int m_nCheck = -1;
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+};
+
+class EditorCommands : public ViewFixture {
+protected:
+    void SetUp() override {
+        ViewFixture::SetUp();
+        m_pDoc = NewDoc<CBodyTextDoc>(Join(ModuleLines()).c_str(), "C:\\module.txt");
+    }
+    CVexiloView *OpenModule() {
+        m_pView = Open(m_pDoc);
+        return m_pView;
+    }
+
+    void Command(UINT nID) { m_pView->SendMessage(WM_COMMAND, nID, 0); }
+    int Sci(UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0) {
+        return static_cast<int>(m_pView->SendSciMessage(nMsg, wParam, lParam));
+    }
+    bool Expanded(int nLine) { return Sci(SCI_GETFOLDEXPANDED, nLine) != 0; }
+    int CaretLine() { return m_pView->m_wndEditor.GetCurrentLine(); }
+    void MarkModified(std::initializer_list<int> lines) {
+        std::vector<char> marks(Sci(SCI_GETLINECOUNT), SC_MODMARK_NONE);
+        for (int nLine : lines)
+            marks[nLine] = SC_MODMARK_MODIFIED;
+        Sci(SCI_SETMODMARKS, reinterpret_cast<WPARAM>(marks.data()));
+    }
+    int ReadOnlyCheck() {
+        CheckMark mark;
+        mark.m_nID = ID_EDITOR_READ_ONLY;
+        mark.DoUpdate(m_pView, FALSE);
+        return mark.m_nCheck;
+    }
+    // Colour highlighting with the colour dialog ended by OK (after choosing crColour
+    // unless it is -1) or by Cancel.
+    void Highlight(COLORREF crColour, int nButton = IDOK) {
+        WithDialog(
+            [this] {
+                Command(ID_EDITOR_COLOUR_BLOCK);
+                return IDOK;
+            },
+            [&](HWND hDlg) {
+                if (crColour != static_cast<COLORREF>(-1))
+                    SetColourDialogColour(hDlg, crColour);
+                PressButton(hDlg, nButton);
+            });
+    }
+    std::string DocText() { return static_cast<LPCSTR>(m_pDoc->GetText()); }
+    void SelectInEditor(int nAnchor, int nCaret) { Sci(SCI_SETSEL, nAnchor, nCaret); }
+    int LineStart(int nLine) { return Sci(SCI_POSITIONFROMLINE, nLine); }
+
+    CBodyTextDoc *m_pDoc = nullptr;
+    CVexiloView *m_pView = nullptr;
+};
+
+TEST_F(EditorCommands, CollapseAndExpandAllColouriseFirst) {
+    ASSERT_NE(OpenModule(), nullptr);
+    m_pView->m_bColourised = 0;
+    Command(ID_EDITOR_COLLAPSE_ALL);
+    EXPECT_TRUE(m_pView->m_bColourised);
+    EXPECT_FALSE(Expanded(0));
+    EXPECT_FALSE(Expanded(7));
+
+    m_pView->m_bColourised = 0;
+    Command(ID_EDITOR_EXPAND_ALL);
+    EXPECT_TRUE(m_pView->m_bColourised);
+    EXPECT_TRUE(Expanded(0) && Expanded(2) && Expanded(7));
+}
+
+TEST_F(EditorCommands, BlockTogglesAtTheCaretAloneAndWithItsInnerBlocks) {
+    ASSERT_NE(OpenModule(), nullptr);
+    Sci(SCI_GOTOLINE, 1);
+    Command(ID_EDITOR_TOGGLE_BLOCK);   // the caret's line is no header: nothing folds
+    EXPECT_TRUE(Expanded(0));
+    Sci(SCI_GOTOLINE, 0);
+    Command(ID_EDITOR_TOGGLE_BLOCK);
+    EXPECT_FALSE(Expanded(0));
+    EXPECT_TRUE(Expanded(2));
+    Command(ID_EDITOR_TOGGLE_BLOCK);
+    EXPECT_TRUE(Expanded(0));
+
+    Command(ID_EDITOR_TOGGLE_BLOCK_DEEP);
+    EXPECT_FALSE(Expanded(0));
+    EXPECT_FALSE(Expanded(2));
+    Command(ID_EDITOR_TOGGLE_BLOCK_DEEP);
+    EXPECT_TRUE(Expanded(0) && Expanded(2));
+}
+
+TEST_F(EditorCommands, ReadOnlySwitchesBothWaysWithItsLineNumbersAndCheckMark) {
+    Settings().LineNumbers.m_crBack = RGB(1, 2, 3);
+    Settings().LineNumbersRO.m_crBack = RGB(200, 100, 50);
+    m_pDoc->SetReadOnly(TRUE);
+    ASSERT_NE(OpenModule(), nullptr);
+    EXPECT_EQ(ReadOnlyCheck(), 1);
+
+    Command(ID_EDITOR_READ_ONLY);
+    EXPECT_FALSE(m_pDoc->IsReadOnly());
+    EXPECT_EQ(Sci(SCI_GETREADONLY), 0);
+    EXPECT_EQ(Sci(SCI_STYLEGETBACK, STYLE_LINENUMBER), static_cast<int>(RGB(1, 2, 3)));
+    EXPECT_EQ(ReadOnlyCheck(), 0);
+
+    Command(ID_EDITOR_READ_ONLY);
+    EXPECT_TRUE(m_pDoc->IsReadOnly());
+    EXPECT_EQ(Sci(SCI_GETREADONLY), 1);
+    EXPECT_EQ(Sci(SCI_STYLEGETBACK, STYLE_LINENUMBER), static_cast<int>(RGB(200, 100, 50)));
+    EXPECT_EQ(ReadOnlyCheck(), 1);
+}
+
+TEST_F(EditorCommands, ModifiedLineNavigationStaysAtTheEndAndUnfoldsOnArrival) {
+    ASSERT_NE(OpenModule(), nullptr);
+    MarkModified({3, 8});
+    Command(ID_EDITOR_COLLAPSE_ALL);
+    Sci(SCI_GOTOLINE, 8);
+
+    Command(ID_EDITOR_NEXT_MODIFIED);   // the last modified line: nowhere to go
+    EXPECT_EQ(CaretLine(), 8);
+
+    // The line lies in a block inside a block, both collapsed: the caret still lands
+    // on it, not on the inner block's header.
+    Command(ID_EDITOR_PREV_MODIFIED);
+    EXPECT_EQ(CaretLine(), 3);
+    EXPECT_TRUE(Expanded(0) && Expanded(2));
+    EXPECT_TRUE(Sci(SCI_GETLINEVISIBLE, 3));
+
+    Command(ID_EDITOR_NEXT_MODIFIED);
+    EXPECT_EQ(CaretLine(), 8);
+    EXPECT_TRUE(Sci(SCI_GETLINEVISIBLE, 8));
+
+    Command(ID_EDITOR_RESET_MODIFIED);
+    EXPECT_EQ(Sci(SCI_NEXTMODLINE, static_cast<WPARAM>(-1)), -1);
+}
+
+TEST_F(EditorCommands, ReloadTakesTheHostTextAndForgetsTheMarkers) {
+    ASSERT_NE(OpenModule(), nullptr);
+    m_pView->m_bTextToHost = 0;
+    Sci(SCI_SETTEXT, 0, reinterpret_cast<LPARAM>("устаревший текст"));
+    m_pView->m_bTextToHost = 1;
+    MarkModified({0});
+
+    Command(ID_EDITOR_RELOAD);
+    EXPECT_EQ(EditorText(m_pView), Join(ModuleLines()));
+    EXPECT_EQ(DocText(), Join(ModuleLines()));
+    EXPECT_EQ(Sci(SCI_NEXTMODLINE, static_cast<WPARAM>(-1)), -1);
+    EXPECT_TRUE(m_pView->m_bTextToHost);
+    EXPECT_TRUE(Sci(SCI_GETFOLDLEVEL, 0) & SC_FOLDLEVELHEADERFLAG);   // coloured again
+}
+
+TEST_F(EditorCommands, ColourHighlightingWrapsWholeLinesAndRehighlightingKeepsOnePair) {
+    ASSERT_NE(OpenModule(), nullptr);
+    // From the middle of line 3 to the start of line 6, with the colour the dialog
+    // starts with.
+    SelectInEditor(LineStart(3) + 2, LineStart(6));
+    Highlight(static_cast<COLORREF>(-1));
+    std::vector<std::string> expected = ModuleLines();
+    expected.insert(expected.begin() + 6, "//color");
+    expected.insert(expected.begin() + 3, "//color8454143");
+    EXPECT_EQ(DocText(), Join(expected));
+
+    // The same lines, now 4 to 6, again with red: the markers are replaced.
+    Command(ID_EDITOR_RELOAD);
+    SelectInEditor(LineStart(7), LineStart(4) + 1);
+    Highlight(RGB(255, 0, 0));
+    expected[3] = "//color255";
+    EXPECT_EQ(DocText(), Join(expected));
+}
+
+TEST_F(EditorCommands, ColourHighlightingCancelledOrOnAnEmptyLineChangesNothing) {
+    ASSERT_NE(OpenModule(), nullptr);
+    SelectInEditor(LineStart(1), LineStart(2));
+    Highlight(static_cast<COLORREF>(-1), IDCANCEL);
+    EXPECT_EQ(DocText(), Join(ModuleLines()));
+
+    SelectInEditor(LineStart(6), LineStart(6));
+    Highlight(static_cast<COLORREF>(-1));
+    EXPECT_EQ(DocText(), Join(ModuleLines()));
+}
+
+TEST_F(EditorCommands, ColourBlockNextToAnotherLeavesTheOtherBlockWhole) {
+    std::vector<std::string> lines = {"//color255", "А = 1;", "//color", "Б = 2;", "//color65280",
+                                      "В = 3;", "//color"};
+    m_pDoc->SetText(Join(lines).c_str());
+    ASSERT_NE(OpenModule(), nullptr);
+    SelectInEditor(LineStart(3), LineStart(3));
+    Highlight(static_cast<COLORREF>(-1));
+    lines.insert(lines.begin() + 4, "//color");
+    lines.insert(lines.begin() + 3, "//color8454143");
+    EXPECT_EQ(DocText(), Join(lines));
+}
+
+TEST_F(EditorCommands, ChoosingABookmarkSelectsItsLineAndShowsIt) {
+    m_pDoc->SetBookMark(1, TRUE);
+    m_pDoc->SetBookMark(8, TRUE);
+    ASSERT_NE(OpenModule(), nullptr);
+    Command(ID_EDITOR_COLLAPSE_ALL);
+    const INT_PTR nResult = WithDialog(
+        [this] {
+            Command(ID_EDITOR_BOOKMARK_LIST);
+            return IDOK;
+        },
+        [](HWND hDlg) {
+            SelectListItem(hDlg, IDC_LINE_LIST, 1);
+            PressButton(hDlg, IDOK);
+        });
+    EXPECT_EQ(nResult, IDOK);
+    CPoint ptStart, ptEnd;
+    m_pDoc->GetSel(ptStart, ptEnd);
+    EXPECT_EQ(ptStart, CPoint(0, 8));
+    EXPECT_EQ(ptEnd, CPoint(static_cast<int>(strlen(szModule[8])), 8));
+    EXPECT_TRUE(Sci(SCI_GETLINEVISIBLE, 8));
+}
+
+}  // namespace
