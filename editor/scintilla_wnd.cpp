@@ -45,9 +45,22 @@ int CScintillaWnd::PositionAt(int nCol, int nLine) {
     return static_cast<int>(SendSciMessage(SCI_POSITIONFROMLINE, nLine, 0)) + nCol;
 }
 
+CPoint CScintillaWnd::PointAt(int nPos) {
+    const int nLine = static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nPos, 0));
+    return CPoint(nPos - PositionAt(0, nLine), nLine);
+}
+
 void CScintillaWnd::SetText(LPCSTR pszText) {
-    if (pszText)
-        SendSciMessage(SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(pszText));
+    if (!pszText)
+        return;
+    // The host sets the text of a read-only document too; a read-only component
+    // would silently keep the old one.
+    const LRESULT bReadOnly = SendSciMessage(SCI_GETREADONLY, 0, 0);
+    if (bReadOnly)
+        SendSciMessage(SCI_SETREADONLY, 0, 0);
+    SendSciMessage(SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(pszText));
+    if (bReadOnly)
+        SendSciMessage(SCI_SETREADONLY, 1, 0);
 }
 
 int CScintillaWnd::MarginWidthForLineNumbers() {

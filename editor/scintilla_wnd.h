@@ -18,6 +18,11 @@ public:
                 UINT nID);
     LRESULT SendSciMessage(UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0);
 
+    // Host points (x = characters from the line start, y = line) and component
+    // positions: one measure both ways, the host's.
+    int PositionAt(int nCol, int nLine);
+    CPoint PointAt(int nPos);
+
     void SetText(LPCSTR pszText);
     void ShowLineNumbers(BOOL bShow);
     int GetCurrentPos();
@@ -61,7 +66,6 @@ private:
     void ClearHostKeyBindings();
     void ForwardToView(UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags);
     void NoticeMoved();
-    int PositionAt(int nCol, int nLine);
     int MarginWidthForLineNumbers();
     void ApplyCallTipTabs(int nStyle);
 };

@@ -1,39 +1,82 @@
-// Replacements of the host's document, editor and save routines. For now each one
-// runs the host routine unchanged, so the host behaves as without the plug-in.
+// Replacements of the host document's and editor's routines: what host code does to
+// the text, the bookmarks and the caret reaches the editor views as well.
 #include "intercept/hooks.h"
 
+#include <cstring>
+
+#include "intercept/editor_views.h"
+
+BOOL IsTextDocumentClass(const CObject* pDoc) {
+    if (!pDoc)
+        return FALSE;
+    LPCSTR pszClass = pDoc->GetRuntimeClass()->m_lpszClassName;
+    return std::strcmp(pszClass, "CBodyTextDoc") == 0 ||
+           std::strcmp(pszClass, "CMDDescriptionDoc") == 0 ||
+           std::strcmp(pszClass, "CWBModuleDoc") == 0;
+}
+
 void CTextDocumentHooks::HookReplace(LPCSTR pszText) {
+    if (IsReadOnly())
+        return;
     g_wrapReplace.CallThrough(this, pszText);
 }
 
 void CTextDocumentHooks::Hook_Replace(LPCSTR pszText) {
+    if (IsReadOnly())
+        return;
+    if (IsTextDocumentClass(this)) {
+        // Applied before the host's own change, while GetSel still gives the range
+        // that the host is about to replace.
+        ForEachEditorView(this, [this, pszText](CVexiloView& view) {
+            if (!view.m_bTextToEditor)
+                return;
+            CPoint ptStart, ptEnd;
+            GetSel(ptStart, ptEnd);
+            CScintillaWnd* pEditor = view.GetEditorWnd();
+            if (!pEditor)
+                return;
+            CFlagClear textToHost(view.m_bTextToHost);
+            if (!pszText || !*pszText)
+                view.m_bLastReplaceDeleted = 1;
+            pEditor->ReplaceRange(ptStart.x, ptStart.y, ptEnd.x, ptEnd.y, pszText ? pszText : "");
+        });
+    }
     g_wrap_Replace.CallThrough(this, pszText);
 }
 
 int CTextDocumentHooks::HookSetText(LPCSTR pszText) {
-    return g_wrapSetText.CallThrough(this, pszText);
+    const int nResult = g_wrapSetText.CallThrough(this, pszText);
+    if (!GetFirstViewPosition() || !IsTextDocumentClass(this))
+        return nResult;
+    // A new document that is neither part of the configuration nor a file.
+    if (GetDocumentID(this) == -1 && GetPathName().IsEmpty())
+        return nResult;
+    ForEachEditorView(this, [pszText](CVexiloView& view) {
+        if (!view.m_bTextToEditor || !view.m_bTextLoaded)
+            return;
+        CFlagClear textToHost(view.m_bTextToHost);
+        view.m_wndEditor.SetText(pszText);
+    });
+    return nResult;
 }
 
 void CTextDocumentHooks::HookSetBookMark(int nLine, BOOL bSet) {
+    const BOOL bTextDocument = IsTextDocumentClass(this);
     g_wrapSetBookMark.CallThrough(this, nLine, bSet);
-}
-
-int CTextDocumentHooks::HookTextDocSave() {
-    return g_wrapTextDocSave.CallThrough(this);
+    if (!bTextDocument)
+        return;
+    ForEachEditorView(this, [nLine, bSet](CVexiloView& view) {
+        if (!view.m_bBookmarkToEditor)
+            return;
+        CFlagClear bookmarkToHost(view.m_bBookmarkToHost);
+        if (CScintillaWnd* pEditor = view.GetEditorWnd())
+            pEditor->SetBookmarkMarker(nLine, bSet);
+    });
 }
 
 void CTextEditorHooks::HookMoveCaret(CPoint ptFrom, CPoint ptTo, BOOL bFlag) {
     g_wrapMoveCaret.CallThrough(this, ptFrom, ptTo, bFlag);
-}
-
-int CConfigContHooks::HookConfigSaveToPath(LPCSTR pszPath, int nFlag) {
-    return g_wrapConfigSaveToPath.CallThrough(this, pszPath, nFlag);
-}
-
-int CConfigContHooks::HookConfigSave() {
-    return g_wrapConfigSave.CallThrough(this);
-}
-
-int CWorkBookDocHooks::HookWorkBookSave() {
-    return g_wrapWorkBookSave.CallThrough(this);
+    CVexiloView* pView = AsEditorView(this);
+    if (pView && pView->m_bSelToEditor)
+        pView->FollowHostSelection();
 }

@@ -66,12 +66,8 @@ void InstallWrappers(const HookEntry* pEntries, int nEntries) {
 static void HookMainFrameCommands() {
     if (!g_pMainFrame)
         return;
-    void** ppSlot = CFrameHooks::OnCommandSlot(g_pMainFrame);
-    void* pHook = member_abi::AddressOf(&CFrameHooks::HookFrameOnCommand);
-    // Patching the slot a second time would make the hook its own host handler.
-    if (!ppSlot || *ppSlot == pHook)
-        return;
-    void* pHost = PatchVirtualSlot(ppSlot, pHook);
+    void* pHost = PatchVirtualSlotOnce(CFrameHooks::OnCommandSlot(g_pMainFrame),
+                                       member_abi::AddressOf(&CFrameHooks::HookFrameOnCommand));
     if (pHost)
         g_pfnHostOnCommand = member_abi::MethodAt<HostOnCommandFn>(pHost);
 }

@@ -92,3 +92,9 @@ void* PatchVirtualSlot(void** ppSlot, void* pReplacement) {
     *ppSlot = pReplacement;
     return pOld;
 }
+
+void* PatchVirtualSlotOnce(void** ppSlot, void* pReplacement) {
+    if (!ppSlot || *ppSlot == pReplacement)
+        return nullptr;
+    return PatchVirtualSlot(ppSlot, pReplacement);
+}

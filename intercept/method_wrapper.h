@@ -92,6 +92,10 @@ private:
 // Puts pReplacement into a virtual-table slot and returns what the slot held.
 // Every object of exactly that class reaches the replacement from then on.
 void* PatchVirtualSlot(void** ppSlot, void* pReplacement);
+// The same for a slot that must be patched once only: a slot that already holds
+// pReplacement is left alone, since patching it again would make the replacement its
+// own host routine. Returns what the slot held, or null when nothing was patched.
+void* PatchVirtualSlotOnce(void** ppSlot, void* pReplacement);
 
 // Installs the frame's command hook and every code patch. Called once at attach,
 // after the settings are loaded and g_pMainFrame is set.

@@ -28,9 +28,10 @@ void PatchCreateView(CSplitterWnd* pSplitter) {
         return;
     g_mapSplitterVtables.SetAt(pszClass, member_abi::VirtualTableOf(pSplitter));
     void** ppSlot = member_abi::VirtualSlotOf(pSplitter, &CSplitterWnd::CreateView);
-    void* pHost = PatchVirtualSlot(ppSlot, member_abi::AddressOf(&CSplitterHooks::HookCreateView));
+    void* pHost = PatchVirtualSlotOnce(ppSlot, member_abi::AddressOf(&CSplitterHooks::HookCreateView));
     if (!pHost) {
-        // The slot could not be written: the class keeps the host's view.
+        // The slot could not be written, or holds the hook already: the class keeps
+        // what it has.
         g_mapSplitterVtables.RemoveKey(pszClass);
         return;
     }

@@ -33,15 +33,6 @@ void CVexiloView::OnInitialUpdate() {
                             nEditorCtrlID))
         AfxMessageBox("CVexiloView_OnInitialUpdate: Fail to create CScintillaWnd",
                       MB_ICONEXCLAMATION);
-    // Read through the window only once; from here on the view calls the component
-    // directly.
-    if (m_wndEditor.GetSafeHwnd()) {
-        pDirectFunction =
-            reinterpret_cast<SciFnDirect>(m_wndEditor.SendMessage(SCI_GETDIRECTFUNCTION, 0, 0));
-        pDirectPointer =
-            reinterpret_cast<void *>(m_wndEditor.SendMessage(SCI_GETDIRECTPOINTER, 0, 0));
-    }
-
     CRect rcView;
     GetWindowRect(&rcView);
     CTextEditor::OnSize(0, rcView.Width(), rcView.Height());
@@ -80,9 +71,8 @@ void CVexiloView::LoadText() {
         return;
     const CString strText = pDoc->GetText();
     // The component's insertion notification must not travel back into the host.
-    m_bTextToHost = 0;
+    CFlagClear textToHost(m_bTextToHost);
     SendSciMessage(SCI_SETTEXT, 0, Text(strText));
-    m_bTextToHost = 1;
 }
 
 void CVexiloView::ChooseLanguage(CTextDocument *pDoc) {

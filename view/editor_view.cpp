@@ -7,13 +7,6 @@
 
 CPtrList g_listViews;
 
-namespace {
-
-const char szNoDirectChannel[] =
-    "SendSciMessage: pDirectFunction or pDirectPointer is NULL while sending msg ";
-
-}  // namespace
-
 // The record carries the host's class name; a failed allocation gives the host a
 // null view instead of an exception thrown into its code.
 CObject *PASCAL CVexiloView::CreateObject() {
@@ -33,7 +26,7 @@ END_MESSAGE_MAP()
 
 CVexiloView::CVexiloView()
     : m_nDelStart(0), m_nDelEnd(0), m_nDelLength(0), m_bModuleDoc(0), m_bColourised(0),
-      m_bAllowHostScroll(0), pDirectFunction(NULL), pDirectPointer(NULL), m_bSelToHost(1),
+      m_bAllowHostScroll(0), m_bSelToHost(1),
       m_bSelToEditor(1), m_bTextToHost(1), m_bTextToEditor(1), m_bForwardFocus(1),
       m_bBookmarkToEditor(1), m_bBookmarkToHost(1), m_bLastReplaceDeleted(0),
       m_bTextLoaded(0) {
@@ -42,37 +35,18 @@ CVexiloView::CVexiloView()
 CVexiloView::~CVexiloView() {
 }
 
-// Component notifications are not acted on yet; everything goes to the host view.
-BOOL CVexiloView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT *pResult) {
-    return CBodyTextView::OnNotify(wParam, lParam, pResult);
-}
-
-// The host's own caret display and scrolling still run unchanged underneath.
-void CVexiloView::ScrollToPosition(CPoint pt) {
-    CBodyTextView::ScrollToPosition(pt);
-}
-
-void CVexiloView::SetShowCaret(BOOL bShow) {
-    CBodyTextView::SetShowCaret(bShow);
-}
-
 void CVexiloView::OnDraw(CDC *) {
     // The component covers the whole client area and paints it.
 }
 
 CScintillaWnd *CVexiloView::GetEditorWnd() {
-    if (m_wndEditor.GetSafeHwnd() && pDirectFunction && pDirectPointer)
+    if (m_wndEditor.GetSafeHwnd() && m_wndEditor.pDirectFunction && m_wndEditor.pDirectPointer)
         return &m_wndEditor;
     return NULL;
 }
 
 LRESULT CVexiloView::SendSciMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (pDirectFunction && pDirectPointer)
-        return pDirectFunction(reinterpret_cast<sptr_t>(pDirectPointer), message, wParam, lParam);
-    CString strText;
-    strText.Format("%s%u", szNoDirectChannel, message);
-    AfxMessageBox(strText, MB_OK);
-    return 0;
+    return m_wndEditor.SendSciMessage(message, wParam, lParam);
 }
 
 void CVexiloView::OnSize(UINT nType, int cx, int cy) {

@@ -9,7 +9,22 @@
 #include "editor/scintilla_wnd.h"
 #include "plugin/host.h"
 
-class CVexiloView : public CBodyTextView {
+struct SCNotification;
+
+// Clears one direction flag for the life of the guard: the copy made meanwhile does
+// not come back the other way.
+class CFlagClear {
+public:
+    explicit CFlagClear(BYTE &bFlag) : m_bFlag(bFlag) { m_bFlag = 0; }
+    ~CFlagClear() { m_bFlag = 1; }
+
+private:
+    CFlagClear(const CFlagClear &) = delete;
+    CFlagClear &operator=(const CFlagClear &) = delete;
+    BYTE &m_bFlag;
+};
+
+class CVexiloView : public CBodyTextView, public CEditorOwner {
     // Dynamic creation under the host's own class name "CBodyTextView": host code
     // that identifies views by name takes this one for its own, while the plug-in
     // recognises it by the address of the record.
@@ -29,6 +44,23 @@ public:
     LRESULT SendSciMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void ApplyReadOnlyAppearance();
 
+    // Text and selection between the component and the host (view/text_sync.cpp).
+    void CopyEditToHost(const SCNotification &scn);
+    void SyncSelectionToHost();
+    virtual void SyncSelectionToEditor(BOOL bScroll);
+    // The component shows the host's selection, scrolled to the caret, without the
+    // change coming back as a selection of the component's own.
+    void FollowHostSelection();
+    void SelectBlock(int nPos);
+    virtual BOOL HostHasSelection();
+    void ScrollHostToSelection();
+    void MarkModifiedLinesSaved();
+
+    // What the component window asks of its owner.
+    virtual void SetTextToHost(BOOL bCopy);
+    virtual void SetSelToHost(BOOL bCopy);
+
+    // The module's state across its views (view/module_state.cpp).
     void RestoreModuleState();
     void StoreModuleState();
     void ShowHostBookmarks();
@@ -42,8 +74,7 @@ public:
     BYTE m_bModuleDoc;
     BYTE m_bColourised;
     BYTE m_bAllowHostScroll;
-    SciFnDirect pDirectFunction;
-    void *pDirectPointer;
+    // The component, reached through its direct function only.
     CScintillaWnd m_wndEditor;
     BYTE m_bSelToHost;
     BYTE m_bSelToEditor;
@@ -65,6 +96,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // One handler per component notification (view/editor_notify.cpp).
+    void OnSciUpdateUI(const SCNotification &scn);
+    void OnSciModified(const SCNotification &scn);
+
     void EmbedMenu();
     void ChooseLanguage(CTextDocument *pDoc);
     void LoadText();

@@ -1,18 +1,169 @@
-// A module's editor state at opening and closing of its views.
+// A module's editor state at opening and closing of its views: what the component
+// held and the host document does not (folds, modified lines, scroll, overtype)
+// outlives the view while the module's document stays open.
+#include "view/module_state.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "intercept/method_wrapper.h"
 #include "view/editor_view.h"
 
-// A view starts afresh: no state is kept between the views of a module, so every
-// opening folds by the on-open settings, counts the loaded text as unmodified and
-// shows the host's bookmarks.
+CMapStringToPtr g_mapModuleStates;
+
+namespace {
+
+const size_t nFoldStateBlock = 32;
+
+// Set once the document-close hook is in place, for the rest of the process.
+BOOL g_bCloseHookInstalled = FALSE;
+
+void *NewFoldStateBlock() {
+    return std::calloc(1, nFoldStateBlock);
+}
+
+// The component's markers in a block of the caller's, or null when it gives none.
+// Sized by the larger of the two line counts, which should agree but need not.
+void *TakeModMarks(CVexiloView &view, int nDocLines) {
+    const int nEditorLines = static_cast<int>(view.SendSciMessage(SCI_GETLINECOUNT, 0, 0));
+    const size_t nSize = static_cast<size_t>(nDocLines > nEditorLines ? nDocLines : nEditorLines);
+    if (nSize == 0)
+        return NULL;
+    void *pBlock = std::calloc(1, nSize);
+    if (!pBlock)
+        return NULL;
+    if (!view.SendSciMessage(SCI_GETMODMARKS, reinterpret_cast<WPARAM>(pBlock), 0)) {
+        std::free(pBlock);
+        return NULL;
+    }
+    return pBlock;
+}
+
+// The fold state of one component handed to another through a fresh block.
+void CopyFoldState(CVexiloView &from, CVexiloView &to) {
+    void *pBlock = NewFoldStateBlock();
+    if (!pBlock)
+        return;
+    void *pFilled = reinterpret_cast<void *>(
+        from.SendSciMessage(SCI_GETFOLDSTATE, reinterpret_cast<WPARAM>(pBlock), 0));
+    // The component may have moved the block; what it returns is the one to keep.
+    if (!pFilled)
+        pFilled = pBlock;
+    to.SendSciMessage(SCI_SETFOLDSTATE, reinterpret_cast<WPARAM>(pFilled), 0);
+    std::free(pFilled);
+}
+
+}  // namespace
+
+ModuleState *FindModuleState(const CString &strKey) {
+    void *pState = NULL;
+    if (!g_mapModuleStates.Lookup(strKey, pState))
+        return NULL;
+    return static_cast<ModuleState *>(pState);
+}
+
+void DropModuleState(const CString &strKey) {
+    ModuleState *pState = FindModuleState(strKey);
+    if (!pState)
+        return;
+    g_mapModuleStates.RemoveKey(strKey);
+    std::free(pState->pFoldState);
+    std::free(pState->pLineMarks);
+    std::free(pState);
+}
+
+void MarkStoredLinesSaved(ModuleState &state) {
+    BYTE *pMarks = static_cast<BYTE *>(state.pLineMarks);
+    if (!pMarks)
+        return;
+    for (int i = 0; i < state.nLineCount; ++i) {
+        if (pMarks[i])
+            pMarks[i] = 2;
+    }
+}
+
 void CVexiloView::RestoreModuleState() {
-    m_wndEditor.FoldOnOpen();
     CTextDocument *pDoc = GetDocument();
-    if (pDoc && pDoc->GetLineCount() > 0)
-        SendSciMessage(SCI_RESETMODMARKS, 0, 0);
+    if (!pDoc)
+        return;
+    if (m_bModuleDoc && !g_bCloseHookInstalled) {
+        PatchCloseDocument(pDoc);
+        g_bCloseHookInstalled = TRUE;
+    }
+    const int nLines = pDoc->GetLineCount();
+    ModuleState *pState = m_bModuleDoc ? FindModuleState(m_strModuleKey) : NULL;
+    if (pState) {
+        m_bSelToHost = 0;
+        SyncSelectionToEditor(FALSE);
+        ShowHostBookmarks();
+        if (pState->nScrollPos != 0)
+            SendSciMessage(SCI_LINESCROLL, 0, pState->nScrollPos);
+        if (pState->bOvertype)
+            SendSciMessage(SCI_SETOVERTYPE, 1, 0);
+        pDoc->SetReadOnly(pState->bReadOnly);
+        if (nLines != pState->nLineCount) {
+            // Lines came or went meanwhile: the folds and markers belong to another text.
+        } else if (pState->bClosed) {
+            if (pState->pFoldState)
+                SendSciMessage(SCI_SETFOLDSTATE, reinterpret_cast<WPARAM>(pState->pFoldState), 0);
+            if (pState->pLineMarks)
+                SendSciMessage(SCI_SETMODMARKS, reinterpret_cast<WPARAM>(pState->pLineMarks), 0);
+        } else {
+            m_wndEditor.FoldOnOpen();
+            SendSciMessage(SCI_RESETMODMARKS, 0, 0);
+        }
+        pState->bStored = 0;
+    } else if (m_bModuleDoc) {
+        m_wndEditor.FoldOnOpen();
+        pState = static_cast<ModuleState *>(std::calloc(1, sizeof(ModuleState)));
+        if (pState) {
+            pState->nLineCount = nLines;
+            pState->pFoldState = NewFoldStateBlock();
+            pState->bNoConfigID = GetDocumentID(pDoc) == -1;
+            g_mapModuleStates.SetAt(m_strModuleKey, pState);
+        }
+        if (nLines > 0)
+            SendSciMessage(SCI_RESETMODMARKS, 0, 0);
+    } else {
+        m_wndEditor.FoldOnOpen();
+        if (nLines > 0)
+            SendSciMessage(SCI_RESETMODMARKS, 0, 0);
+    }
+
+    // A second view of the document starts where the first one is.
+    POSITION pos = pDoc->GetFirstViewPosition();
+    CView *pFirst = pos ? pDoc->GetNextView(pos) : NULL;
+    if (pFirst && pFirst != this && pFirst->GetRuntimeClass() == RUNTIME_CLASS(CVexiloView)) {
+        CVexiloView &first = *static_cast<CVexiloView *>(pFirst);
+        if (void *pMarks = TakeModMarks(first, nLines)) {
+            SendSciMessage(SCI_SETMODMARKS, reinterpret_cast<WPARAM>(pMarks), 0);
+            std::free(pMarks);
+        }
+        CopyFoldState(first, *this);
+    }
     ShowHostBookmarks();
 }
 
 void CVexiloView::StoreModuleState() {
+    ModuleState *pState = m_bModuleDoc ? FindModuleState(m_strModuleKey) : NULL;
+    CTextDocument *pDoc = GetDocument();
+    if (!pState || !pDoc)
+        return;
+    pState->nScrollPos = m_wndEditor.GetSafeHwnd() ? m_wndEditor.GetScrollPos(SB_VERT) : 0;
+    void *pFolds = reinterpret_cast<void *>(
+        SendSciMessage(SCI_GETFOLDSTATE, reinterpret_cast<WPARAM>(pState->pFoldState), 0));
+    if (pFolds)
+        pState->pFoldState = pFolds;
+    pState->bOvertype = SendSciMessage(SCI_GETOVERTYPE, 0, 0) ? 1 : 0;
+    pState->bReadOnly = pDoc->IsReadOnly() ? 1 : 0;
+    std::free(pState->pLineMarks);
+    pState->pLineMarks = NULL;
+    const int nLines = pDoc->GetLineCount();
+    if (nLines > 0)
+        pState->pLineMarks = TakeModMarks(*this, nLines);
+    pState->bStored = 1;
+    pState->bClosed = 1;
+    pState->nLineCount = nLines;
 }
 
 void CVexiloView::ShowHostBookmarks() {

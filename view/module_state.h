@@ -1,0 +1,26 @@
+// A module's editor state while its document is open, kept across its views.
+#pragma once
+
+#include <afxcoll.h>
+
+struct ModuleState {
+    int bClosed;       // a view of the module has been destroyed at least once
+    int nScrollPos;    // the component's vertical scroll position at that moment
+    int bOvertype;
+    int bReadOnly;
+    int bStored;       // no view is open; pLineMarks holds the markers
+    int nLineCount;    // the document's line count the fold state and markers belong to
+    int bNoConfigID;
+    void *pFoldState;  // the component's fold-state block (C heap)
+    void *pLineMarks;  // one marker byte a line (C heap), or null
+};
+
+// ModuleKey -> ModuleState*; the map owns its records.
+extern CMapStringToPtr g_mapModuleStates;
+
+ModuleState *FindModuleState(const CString &strKey);
+// Removes the module's record and releases it with its blocks.
+void DropModuleState(const CString &strKey);
+// Stored markers of lines modified since the last save become markers of lines
+// modified before it.
+void MarkStoredLinesSaved(ModuleState &state);

@@ -1,0 +1,144 @@
+// The host document and host editor stay the master copies of the text and the
+// selection; these paths keep the component equal to them in both directions.
+#include "view/editor_view.h"
+
+#include <utility>
+
+namespace {
+
+// The host editor's selection in text order.
+void OrderedHostSelection(const CTextEditor &editor, CPoint &ptFirst, CPoint &ptLast) {
+    ptFirst = editor.m_ptSelStart;
+    ptLast = editor.m_ptSelEnd;
+    if (ptFirst.y > ptLast.y || (ptFirst.y == ptLast.y && ptFirst.x > ptLast.x))
+        std::swap(ptFirst, ptLast);
+}
+
+}  // namespace
+
+void CVexiloView::CopyEditToHost(const SCNotification &scn) {
+    if (!m_bTextToHost)
+        return;
+    CTextDocument *pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    // The host applies the change to the other views of the document, not back here.
+    CFlagClear textToEditor(m_bTextToEditor);
+    if (scn.modificationType & SC_MOD_INSERTTEXT) {
+        const CString strText(scn.text, static_cast<int>(scn.length));
+        const CPoint pt = m_wndEditor.PointAt(static_cast<int>(scn.position));
+        pDoc->SetSel(pt, pt);
+        pDoc->Replace(strText);
+    }
+    if (scn.modificationType & SC_MOD_BEFOREDELETE) {
+        // Converted now: once deleted, the end point is no longer in the component.
+        m_nDelStart = static_cast<int>(scn.position);
+        m_nDelLength = static_cast<int>(scn.length);
+        m_nDelEnd = m_nDelStart + m_nDelLength;
+        m_ptDelStart = m_wndEditor.PointAt(m_nDelStart);
+        m_ptDelEnd = m_wndEditor.PointAt(m_nDelEnd);
+    }
+    if (scn.modificationType & SC_MOD_DELETETEXT) {
+        pDoc->SetSel(m_ptDelStart, m_ptDelEnd);
+        pDoc->Replace("");
+    }
+}
+
+void CVexiloView::SyncSelectionToHost() {
+    const int nStart = static_cast<int>(SendSciMessage(SCI_GETSELECTIONSTART, 0, 0));
+    const int nEnd = static_cast<int>(SendSciMessage(SCI_GETSELECTIONEND, 0, 0));
+    const CPoint ptStart = m_wndEditor.PointAt(nStart);
+    const CPoint ptEnd = m_wndEditor.PointAt(nEnd);
+    // The host has this selection already: moving its caret again would only lose
+    // the end the host put the caret at.
+    CPoint ptFirst, ptLast;
+    OrderedHostSelection(*this, ptFirst, ptLast);
+    if (ptFirst == ptStart && ptLast == ptEnd)
+        return;
+    CFlagClear selToEditor(m_bSelToEditor);
+    MoveCaret(ptStart, ptEnd, TRUE);
+}
+
+void CVexiloView::SyncSelectionToEditor(BOOL bScroll) {
+    CPoint ptFirst, ptLast;
+    OrderedHostSelection(*this, ptFirst, ptLast);
+    m_wndEditor.SetSelection(ptFirst.x, ptFirst.y, ptLast.x, ptLast.y, bScroll, m_bCaretAtEnd);
+}
+
+void CVexiloView::FollowHostSelection() {
+    CFlagClear selToHost(m_bSelToHost);
+    SyncSelectionToEditor(TRUE);
+}
+
+BOOL CVexiloView::HostHasSelection() {
+    return m_ptSelStart != m_ptSelEnd;
+}
+
+void CVexiloView::SetShowCaret(BOOL bShow) {
+    CBodyTextView::SetShowCaret(bShow);
+    // Only the component shows a caret.
+    HideCaret();
+    if (m_bSelToEditor) {
+        const LRESULT nAnchor = SendSciMessage(SCI_GETANCHOR, 0, 0);
+        const LRESULT nCaret = SendSciMessage(SCI_GETCURRENTPOS, 0, 0);
+        m_bSelToHost = 0;
+        SyncSelectionToEditor(TRUE);
+        // Right after a host deletion the folds stay as they are.
+        if (!m_bLastReplaceDeleted) {
+            m_wndEditor.ExpandBlockAt(m_wndEditor.GetCurrentPos(), TRUE);
+            SyncSelectionToEditor(TRUE);
+        }
+        SendSciMessage(SCI_SCROLLCARET, 0, 0);
+        // The cleared flag swallows the component's report of the selection just
+        // set. When the selection did not change there is no such report, and the
+        // flag would swallow the user's next selection instead.
+        if (SendSciMessage(SCI_GETANCHOR, 0, 0) == nAnchor &&
+            SendSciMessage(SCI_GETCURRENTPOS, 0, 0) == nCaret)
+            m_bSelToHost = 1;
+    }
+    m_bLastReplaceDeleted = 0;
+    if (GetFocus() == this && m_wndEditor.GetSafeHwnd())
+        m_wndEditor.SetFocus();
+}
+
+void CVexiloView::ScrollToPosition(CPoint pt) {
+    // The host's editor lies hidden under the component; its own scrolling would
+    // only move its idea of the visible lines.
+    if (m_bAllowHostScroll)
+        CBodyTextView::ScrollToPosition(pt);
+}
+
+void CVexiloView::ScrollHostToSelection() {
+    m_bAllowHostScroll = 1;
+    ScrollToPosition(CPoint(0, m_ptSelStart.y - 10));
+    m_bAllowHostScroll = 0;
+}
+
+void CVexiloView::SelectBlock(int nPos) {
+    int nLine = static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nPos, 0));
+    const int nLevel = static_cast<int>(SendSciMessage(SCI_GETFOLDLEVEL, nLine, 0));
+    if (!(nLevel & SC_FOLDLEVELHEADERFLAG))
+        nLine = static_cast<int>(SendSciMessage(SCI_GETFOLDPARENT, nLine, 0));
+    // Outside any block the line stands alone.
+    if (nLine < 0)
+        nLine = static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nPos, 0));
+    int nLast = static_cast<int>(SendSciMessage(SCI_GETLASTCHILD, nLine, -1));
+    if (nLast < nLine)
+        nLast = nLine;
+    CTextDocument *pDoc = GetDocument();
+    const int nLength = pDoc ? pDoc->GetLineLength(nLast) : 0;
+    m_bSelToEditor = 1;
+    MoveCaret(CPoint(0, nLine), CPoint(nLength, nLast), FALSE);
+}
+
+void CVexiloView::MarkModifiedLinesSaved() {
+    SendSciMessage(SCI_MODMARKSSAVED, 0, 0);
+}
+
+void CVexiloView::SetTextToHost(BOOL bCopy) {
+    m_bTextToHost = bCopy ? 1 : 0;
+}
+
+void CVexiloView::SetSelToHost(BOOL bCopy) {
+    m_bSelToHost = bCopy ? 1 : 0;
+}
