@@ -5,13 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "SciLexer.h"
-#include "LexerModule.h"
-
 #include "component_ext.h"
-
-extern Lexilla::LexerModule lmVBScript;
-extern Lexilla::LexerModule lmCPP;
+#include "lexer_modules.h"
 
 using Scintilla::Internal::DocModification;
 using Scintilla::Internal::Document;
@@ -326,18 +321,7 @@ void ComponentWindow::EnsureStyledAll() {
 }
 
 sptr_t ComponentWindow::SetLexer(int lexer) {
-    Scintilla::ILexer5 *instance = nullptr;
-    switch (lexer) {
-    case SCLEX_1C:
-        instance = LexerBuiltin::Create();
-        break;
-    case SCLEX_VBSCRIPT:
-        instance = lmVBScript.Create();
-        break;
-    case SCLEX_CPP:
-        instance = lmCPP.Create();
-        break;
-    }
+    Scintilla::ILexer5 *instance = CreateLexer(lexer);
     ForgetPairedWords();
     colours.Clear(send);
     Sci(SCI_SETILEXER, 0, reinterpret_cast<sptr_t>(instance));

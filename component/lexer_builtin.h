@@ -14,6 +14,8 @@
 #include "DefaultLexer.h"
 #include "WordList.h"
 
+#include "lexer_builtin_options.h"
+
 namespace component {
 
 enum class BlockKind : std::uint8_t {
@@ -29,8 +31,12 @@ public:
     LexerBuiltin();
     static Scintilla::ILexer5 *Create();
 
+    const char *SCI_METHOD PropertyNames() override;
+    int SCI_METHOD PropertyType(const char *name) override;
+    const char *SCI_METHOD DescribeProperty(const char *name) override;
     Sci_Position SCI_METHOD PropertySet(const char *key, const char *val) override;
     const char *SCI_METHOD PropertyGet(const char *key) override;
+    const char *SCI_METHOD DescribeWordListSets() override;
     Sci_Position SCI_METHOD WordListSet(int n, const char *wl) override;
     void SCI_METHOD Lex(Sci_PositionU startPos, Sci_Position lengthDoc, int initStyle,
                         Scintilla::IDocument *pAccess) override;
@@ -59,43 +65,64 @@ private:
         std::array<BlockKind, stackCapacity> stack{};
         std::uint8_t depth = 0;
         std::uint8_t overflow = 0;  // blocks opened beyond the capacity
-        bool inString = false;
+        bool inString = false;      // a string left open, which a "|" line may go on with
         bool comment = false;       // a whole-line comment that may join a comment fold
         BlockKind header = BlockKind::none;
         int colourAfter = -1;       // colour of the lines that follow
         int colour = -1;            // colour of this line
     };
-    struct LineScan;
+    // The state of one line while it is being lexed.
+    struct LineScan {
+        Sci_Position start = 0;
+        Sci_Position end = 0;       // before the line end characters
+        int levelStart = 0;         // folding blocks open at the start of the line
+        int levelNow = 0;
+        int levelMin = 0;
+        int levelOwn = 0;           // the level of a line that is no header
+        int lineState = 0;
+        bool firstToken = true;
+        bool endsInComment = false;
+        bool afterDot = false;      // the last token was a dot: a word now is a member
+        bool extraBeforeDot = false;  // and the token before the dot a word of list 1
+        bool lastWasExtra = false;
+    };
+    enum class CommentKind { plain, colourOpen, colourClose, customOpen, customClose };
 
     bool Folds(BlockKind kind) const noexcept;
     bool InProcedure(const LineInfo &info) const noexcept;
     void LexLine(Lexilla::LexAccessor &styler, Sci_Position line, LineInfo &info);
+    void SetLineLevel(Lexilla::LexAccessor &styler, Sci_Position line, const LineScan &scan,
+                      const LineInfo &previous, LineInfo &info);
+
+    // Scanners, one a kind of token: each styles its token from pos and returns the
+    // position after it.
+    Sci_Position LexContinuation(Lexilla::LexAccessor &styler, LineScan &scan, LineInfo &info);
     Sci_Position LexString(Lexilla::LexAccessor &styler, Sci_Position pos, Sci_Position end,
                            LineInfo &info);
-    enum class CommentKind { plain, colourOpen, colourClose, customOpen, customClose };
+    Sci_Position LexComment(Lexilla::LexAccessor &styler, Sci_Position pos, LineScan &scan,
+                            LineInfo &info);
+    Sci_Position LexDate(Lexilla::LexAccessor &styler, Sci_Position pos, const LineScan &scan);
+    Sci_Position LexNumber(Lexilla::LexAccessor &styler, Sci_Position pos, const LineScan &scan);
+    Sci_Position LexWord(Lexilla::LexAccessor &styler, Sci_Position pos, LineScan &scan,
+                         LineInfo &info);
+    Sci_Position LexPreprocessor(Lexilla::LexAccessor &styler, Sci_Position pos, const LineScan &scan);
+
     CommentKind ClassifyComment(Lexilla::LexAccessor &styler, Sci_Position body, Sci_Position end,
                                 int &colour) const;
     bool IsPlainCommentLine(Lexilla::LexAccessor &styler, Sci_Position line);
+    static bool MatchesAny(const std::vector<std::string> &words, const std::string &body);
+
+    // The block stack.
     void HandleBlockWord(const std::string &word, LineScan &scan, LineInfo &info) const;
     void Push(LineScan &scan, LineInfo &info, BlockKind kind) const;
     void Pop(LineScan &scan, LineInfo &info) const;
+    void PopBranch(LineScan &scan, LineInfo &info, BlockKind branch) const;
     void CloseTo(LineScan &scan, LineInfo &info, BlockKind kind) const;
     BlockKind Top(const LineInfo &info) const noexcept;
     BlockKind HeaderKind(const LineInfo &info, int foldingIndex) const noexcept;
-    static bool MatchesAny(const std::vector<std::string> &words, const std::string &body);
 
-    struct Options {
-        bool fold = false;
-        bool foldComments = false;
-        bool foldLoops = false;
-        bool foldConditions = false;
-        bool foldMethods = false;
-        bool foldCustomBlocks = false;
-        bool foldSubConditions = false;
-        bool skipInProc = false;
-        bool customWordsAsClasses = false;
-    } options;
-    std::string propertyValue;
+    OptionsBuiltin options;
+    OptionSetBuiltin optionSet;
     Lexilla::WordList keywords;
     Lexilla::WordList extraWords;
     std::vector<std::string> customOpen;
@@ -104,6 +131,7 @@ private:
     Sci_Position lexedFirst = -1;
     Sci_Position lexedLast = -1;
     std::array<WordRange, 2> paired{};
+    std::string word;  // the word being lexed, lower case
 };
 
 }  // namespace component

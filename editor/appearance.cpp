@@ -43,20 +43,20 @@ void CScintillaWnd::ApplySettings() {
     SendSciMessage(SCI_SETCARETFORE, s.Caret.m_crBack, 0);
     SendSciMessage(SCI_SETCARETWIDTH, static_cast<BYTE>(s.CaretWidth), 0);
 
-    SetProperty(*this, "fold", "1");
+    SetProperty(*this, SC_1C_PROP_FOLD, "1");
     // A fold kind that is off is left unset rather than sent as "0".
     const struct {
         BOOL bOn;
         LPCSTR pszName;
     } folds[] = {
-        {s.FoldComments, "fold.comments"},
-        {s.FoldLoops, "fold.loops"},
-        {s.FoldConditions, "fold.conditions"},
-        {s.FoldMethods, "fold.methods"},
-        {s.FoldCustomBlocks, "fold.customblocks"},
-        {s.FoldSubConditions, "fold.subconditions"},
-        {s.SkipInProcComments, "fold.skip.inproc"},
-        {s.CustomWordsAsClasses, "CustomWordsAsClasses"},
+        {s.FoldComments, SC_1C_PROP_FOLDCOMMENTS},
+        {s.FoldLoops, SC_1C_PROP_FOLDLOOPS},
+        {s.FoldConditions, SC_1C_PROP_FOLDCONDITIONS},
+        {s.FoldMethods, SC_1C_PROP_FOLDMETHODS},
+        {s.FoldCustomBlocks, SC_1C_PROP_FOLDCUSTOMBLOCKS},
+        {s.FoldSubConditions, SC_1C_PROP_FOLDSUBCONDITIONS},
+        {s.SkipInProcComments, SC_1C_PROP_SKIPINPROC},
+        {s.CustomWordsAsClasses, SC_1C_PROP_CUSTOMWORDSASCLASSES},
     };
     for (const auto &fold : folds) {
         if (fold.bOn)

@@ -49,6 +49,18 @@
 #define STYLE_MODIFIED 41
 #define STYLE_MODIFIEDSAVED 42
 
+// Properties of lexer 90; "1" switches each on. The lexer describes them
+// (SCI_PROPERTYNAMES, SCI_DESCRIBEPROPERTY).
+#define SC_1C_PROP_FOLD "fold"
+#define SC_1C_PROP_FOLDCOMMENTS "fold.comments"
+#define SC_1C_PROP_FOLDLOOPS "fold.loops"
+#define SC_1C_PROP_FOLDCONDITIONS "fold.conditions"
+#define SC_1C_PROP_FOLDMETHODS "fold.methods"
+#define SC_1C_PROP_FOLDCUSTOMBLOCKS "fold.customblocks"
+#define SC_1C_PROP_FOLDSUBCONDITIONS "fold.subconditions"
+#define SC_1C_PROP_SKIPINPROC "fold.skip.inproc"
+#define SC_1C_PROP_CUSTOMWORDSASCLASSES "CustomWordsAsClasses"
+
 // Styles of lexer 90.
 #define SCE_1C_DEFAULT 0
 #define SCE_1C_COMMENT 1

@@ -69,8 +69,9 @@ protected:
 TEST_F(Folding, EveryKindFoldsWithItsPropertyOn) {
     Load({allProperties, allProperties + 6});
     EXPECT_EQ(Headers(), (std::vector<int>{0, 1, 2, 5, 7, 10, 12, 16, 18, 22}));
-    const std::map<int, int> levels = {{0, 0}, {3, 3}, {4, 3}, {6, 3}, {9, 3}, {11, 2}, {13, 3}, {15, 1},
-                                       {16, 0}, {17, 1}, {18, 0}, {19, 1}, {20, 1}, {21, 1}, {22, 0}};
+    // The closing lines 9 and 14 belong to their blocks, not to the last branch.
+    const std::map<int, int> levels = {{0, 0}, {3, 3}, {4, 3}, {6, 3}, {9, 2}, {11, 2}, {13, 3}, {14, 2},
+                                       {15, 1}, {16, 0}, {17, 1}, {18, 0}, {19, 1}, {20, 1}, {21, 1}, {22, 0}};
     for (const auto &[line, level] : levels)
         EXPECT_EQ(Level(line), level) << "line " << line;
 }
@@ -134,6 +135,21 @@ TEST_F(Folding, FoldingInBulkLeavesAShownWindowShownAndAHiddenOneHidden) {
     Call(SCI_FOLDKINDS, SC_FOLDKIND_LOOPS, 0);
     EXPECT_FALSE(IsWindowVisible(editor));
     EXPECT_EQ(Collapsed(), (std::vector<int>{2}));
+}
+
+TEST_F(Folding, CollapsedBranchLeavesTheClosingLineInSight) {
+    Load({allProperties, allProperties + 6});
+    for (int branch : {7, 12}) {
+        Call(SCI_EXPANDALL);
+        Call(SCI_FOLDLINE, branch, SC_FOLDACTION_CONTRACT);
+        EXPECT_FALSE(Call(SCI_GETLINEVISIBLE, branch + 1)) << branch;
+        EXPECT_TRUE(Call(SCI_GETLINEVISIBLE, branch + 2)) << "closing line of " << branch;
+    }
+    // The whole condition still takes its closing line with it.
+    Call(SCI_EXPANDALL);
+    Call(SCI_FOLDLINE, 1, SC_FOLDACTION_CONTRACT);
+    EXPECT_FALSE(Call(SCI_GETLINEVISIBLE, 9));
+    EXPECT_TRUE(Call(SCI_GETLINEVISIBLE, 10));
 }
 
 TEST_F(Folding, FoldKindsDoesNothingBelowTheTopLevelLimit) {

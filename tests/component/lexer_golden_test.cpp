@@ -1,14 +1,19 @@
-// Lexer 90 on a whole module, checked against golden files as Lexilla checks its lexers:
-// <name>.styled is the text with {style} where the style changes, <name>.folded every line
-// with its fold level, header mark and block kind. With VEXILO_UPDATE_GOLDEN=1 set the
-// test writes the files it expected instead (review the difference before committing).
+// Lexer 90 on the example modules of the golden folder, checked as Lexilla checks its
+// lexers: <name>.styled is the text with {style} where the style changes, <name>.folded
+// every line with its fold level, header mark and block kind. Each example is lexed whole
+// and line by line, and with LF line ends against CR LF. lexer.properties holds the
+// keyword lists and properties of every example. With VEXILO_UPDATE_GOLDEN=1 set the test
+// writes the files it expected instead (review the difference before committing).
 #include "component_fixture.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 namespace component_test {
 namespace {
+
+const std::string goldenDir = COMPONENT_GOLDEN_DIR;
 
 std::string ReadFile(const std::string &path) {
     std::string text;
@@ -29,6 +34,51 @@ void WriteFile(const std::string &path, const std::string &text) {
     }
 }
 
+std::string Replaced(std::string text, const std::string &from, const std::string &to) {
+    for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+        text.replace(pos, from.size(), to);
+    return text;
+}
+
+bool EndsWith(const std::string &text, const std::string &tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The example modules: every file of the folder that is neither a golden file nor settings.
+std::vector<std::string> Examples() {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((goldenDir + "/*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const std::string name = found.cFileName;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || name[0] == '.' ||
+            EndsWith(name, ".styled") || EndsWith(name, ".folded") || EndsWith(name, ".properties") ||
+            EndsWith(name, ".new"))
+            continue;
+        names.push_back(name);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+// key=value lines; "#" starts a comment line. Values are UTF-8.
+std::map<std::string, std::string> ReadProperties(const std::string &path) {
+    std::map<std::string, std::string> properties;
+    const std::string text = Replaced(ReadFile(path), "\r\n", "\n");
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        const size_t equals = line.find('=');
+        if (!line.empty() && line[0] != '#' && equals != std::string::npos)
+            properties[line.substr(0, equals)] = line.substr(equals + 1);
+        start = end + 1;
+    }
+    return properties;
+}
+
 const char *KindName(int bit) {
     switch (bit) {
     case SC_FOLDKIND_CUSTOM: return "custom";
@@ -43,6 +93,21 @@ const char *KindName(int bit) {
 
 class LexerGolden : public Component {
 protected:
+    void SetUpLexer() {
+        const std::map<std::string, std::string> properties = ReadProperties(goldenDir + "/lexer.properties");
+        ASSERT_FALSE(properties.empty());
+        Call(SCI_SETLEXER, SCLEX_1C);
+        for (int set = 0; set < 4; set++) {
+            const auto words = properties.find("keywords." + std::to_string(set));
+            if (words != properties.end())
+                Call(SCI_SETKEYWORDS, set, ToCp1251(words->second).c_str());
+        }
+        std::string names = "fold " + properties.at("properties") + " ";
+        for (size_t start = 0, blank; (blank = names.find(' ', start)) != std::string::npos; start = blank + 1) {
+            if (blank > start)
+                Call(SCI_SETPROPERTY, reinterpret_cast<uptr_t>(names.substr(start, blank - start).c_str()), "1");
+        }
+    }
     std::string StyledText(const std::string &text) {
         std::string out;
         int last = -1;
@@ -87,33 +152,67 @@ protected:
         }
         return out;
     }
+    // Styles one line at a time, as typing at the end of a module does.
+    void LexLineByLine() {
+        Call(SCI_CLEARDOCUMENTSTYLE);
+        const sptr_t lines = Call(SCI_GETLINECOUNT);
+        for (sptr_t line = 0; line < lines; line++) {
+            const sptr_t start = Call(SCI_POSITIONFROMLINE, line);
+            const sptr_t end = line + 1 < lines ? Call(SCI_POSITIONFROMLINE, line + 1) : Call(SCI_GETLENGTH);
+            if (end > start)
+                Call(SCI_COLOURISE, start, end);
+        }
+    }
+    // A line end in two styles would colour CR LF and LF texts apart.
+    void ExpectLineEndsInOneStyle(const std::string &text) {
+        for (size_t pos = 1; pos < text.size(); pos++) {
+            if (text[pos] == '\n' && text[pos - 1] == '\r') {
+                EXPECT_EQ(Call(SCI_GETSTYLEAT, pos), Call(SCI_GETSTYLEAT, pos - 1)) << "at " << pos;
+            }
+        }
+    }
 };
 
-TEST_F(LexerGolden, ModuleMatchesItsGoldenFiles) {
-    const std::string base = std::string(COMPONENT_GOLDEN_DIR) + "/module.1s";
-    const std::string source = ReadFile(base);
-    ASSERT_FALSE(source.empty()) << base;
-    const std::string text = ToCp1251(source);
-    UseBuiltinLexer({"fold.comments", "fold.loops", "fold.conditions", "fold.methods",
-                     "fold.customblocks", "fold.subconditions", "CustomWordsAsClasses"});
-    Call(SCI_SETKEYWORDS, 0, "перем var экспорт export функция function конецфункции endfunction "
-                             "процедура procedure конецпроцедуры endprocedure далее forward если if "
-                             "тогда then иначеесли elsif иначе else конецесли endif пока while для for "
-                             "по to цикл do конеццикла enddo попытка try исключение except "
-                             "конецпопытки endtry возврат return перейти goto сообщить message "
-                             "текущаядата curdate");
-    SetText(text);
-    Call(SCI_COLOURISE, 0, -1);
-    const std::string styled = StyledText(text);
-    const std::string folded = FoldedText(text);
+TEST_F(LexerGolden, ExamplesMatchTheirGoldenFiles) {
+    const std::vector<std::string> examples = Examples();
+    ASSERT_FALSE(examples.empty()) << goldenDir;
+    SetUpLexer();
     const char *update = std::getenv("VEXILO_UPDATE_GOLDEN");
-    if (update && *update == '1') {
-        WriteFile(base + ".styled", styled);
-        WriteFile(base + ".folded", folded);
-        GTEST_SKIP() << "golden files written";
+    for (const std::string &name : examples) {
+        SCOPED_TRACE(name);
+        const std::string base = goldenDir + "/" + name;
+        const std::string text = ToCp1251(ReadFile(base));
+        ASSERT_FALSE(text.empty());
+        SetText(text);
+        Call(SCI_COLOURISE, 0, -1);
+        const std::string styled = StyledText(text);
+        const std::string folded = FoldedText(text);
+        if (update && *update == '1') {
+            WriteFile(base + ".styled", styled);
+            WriteFile(base + ".folded", folded);
+            continue;
+        }
+        EXPECT_EQ(styled, ReadFile(base + ".styled"));
+        EXPECT_EQ(folded, ReadFile(base + ".folded"));
+        ExpectLineEndsInOneStyle(text);
+
+        LexLineByLine();
+        EXPECT_EQ(StyledText(text), styled) << "lexed line by line";
+        EXPECT_EQ(FoldedText(text), folded) << "lexed line by line";
+
+        const std::string crlf = Replaced(Replaced(text, "\r\n", "\n"), "\n", "\r\n");
+        const std::string lf = Replaced(crlf, "\r\n", "\n");
+        SetText(crlf);
+        Call(SCI_COLOURISE, 0, -1);
+        const std::string styledCrlf = StyledText(crlf);
+        const std::string foldedCrlf = FoldedText(crlf);
+        SetText(lf);
+        Call(SCI_COLOURISE, 0, -1);
+        EXPECT_EQ(Replaced(StyledText(lf), "\n", "\r\n"), styledCrlf) << "LF against CR LF";
+        EXPECT_EQ(FoldedText(lf), foldedCrlf) << "LF against CR LF";
     }
-    EXPECT_EQ(styled, ReadFile(base + ".styled"));
-    EXPECT_EQ(folded, ReadFile(base + ".folded"));
+    if (update && *update == '1')
+        GTEST_SKIP() << "golden files written";
 }
 
 }  // namespace

@@ -26,7 +26,10 @@ const StyleCase styleCases[] = {
     {"inline condition", "?(А,1,2)", "66762626"},
     {"label", "Перейти ~Метка;", "333333307777776"},
     {"preprocessor line", "#ЗагрузитьИзФайла a.txt", "33333333333333333000000"},
-    {"block word after a dot is a field", "А.Если", "763333"},
+    {"keyword after a dot is a member", "А.Если", "767777"},
+    {"keyword after a dot and blanks is a member", "А . Возврат", "70607777777"},
+    {"extra word after a dot is a member", "А.Документ", "7677777777"},
+    {"a call on a member ends the member", "Документ.Если().Возврат", "88888888677776667777777"},
 };
 
 class LexerStyles : public Component {};
@@ -57,16 +60,30 @@ TEST_F(LexerStyles, StringGoesOnOverLinesAndEndsWhereItCloses) {
     EXPECT_EQ(Styles(3), "7");
 }
 
-TEST_F(LexerStyles, EditThatOpensAStringRestylesTheLinesBelow) {
-    UseBuiltinLexer({});
-    SetText("А = 1;\r\nБ = 2;\r\n");
+TEST_F(LexerStyles, EditOfALinesFirstCharacterRestylesTheStringAndTheCodeBelow) {
+    UseBuiltinLexer({"fold.conditions"});
+    SetText("Т = \"ВЫБРАТЬ\r\n|Поле\r\n|ИЗ Т\";\r\nЕсли А Тогда\r\nКонецЕсли;\r\n");
     Call(SCI_COLOURISE, 0, -1);
-    Call(SCI_INSERTTEXT, 4, "\"");
+    const std::string query[] = {Styles(0), Styles(1), Styles(2), Styles(3)};
+    EXPECT_EQ(query[1], "44444");
+    EXPECT_EQ(query[3], "333307033333");
+    // Without its "|" the second line is code, and the third opens a string of its own
+    // that the condition below does not continue.
+    Call(SCI_DELETERANGE, Call(SCI_POSITIONFROMLINE, 1), 1);
     Call(SCI_COLOURISE, 0, -1);
-    EXPECT_EQ(Styles(1), "444444");
-    Call(SCI_DELETERANGE, 4, 1);
+    EXPECT_EQ(Styles(1), "7777");
+    EXPECT_EQ(Styles(2), "0770744");
+    EXPECT_EQ(Styles(3), query[3]);
+    EXPECT_NE(Call(SCI_GETFOLDLEVEL, 3) & SC_FOLDLEVELHEADERFLAG, 0);
+    Call(SCI_INSERTTEXT, Call(SCI_POSITIONFROMLINE, 1), "|");
     Call(SCI_COLOURISE, 0, -1);
-    EXPECT_EQ(Styles(1), "706026");
+    for (int line = 0; line < 4; line++)
+        EXPECT_EQ(Styles(line), query[line]) << line;
+    // A string left open above a comment line still goes on below it.
+    Call(SCI_INSERTTEXT, Call(SCI_POSITIONFROMLINE, 1), "// \"\r\n");
+    Call(SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(Styles(1), "1111");
+    EXPECT_EQ(Styles(2), query[1]);
 }
 
 TEST_F(LexerStyles, ColourMarkersSetLineStateAndColourTheLinesBetween) {
