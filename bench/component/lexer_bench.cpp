@@ -2,10 +2,15 @@
 // folded from its first line, as opening a module does. The module mixes what real
 // modules hold: procedures, nested conditions and loops, comment runs, member calls,
 // dates, and query texts that run over many lines with "|" and comment lines inside.
+// The second module adds a quote to a comment line inside each query and a string left
+// open before a line without "|", as real modules have them: a lexer that carries such
+// strings on styles much of the module as one string, which is quicker but wrong, so
+// only the first module compares lexers that differ in that rule.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,7 +19,7 @@
 
 namespace {
 
-std::string MakeModule(int lines) {
+std::string MakeModule(int lines, bool openStrings) {
     static const char *const body[] = {
         "\t// Проверка остатков по складу\r\n",
         "\t// перед проведением документа\r\n",
@@ -32,7 +37,7 @@ std::string MakeModule(int lines) {
         "\tКонецЕсли;\r\n",
         "\tТекст = \"ВЫБРАТЬ\r\n",
         "\t|\tТовар КАК Товар,\r\n",
-        "\t//|\tСклад КАК Склад,\"\r\n",
+        "\t//|\tСклад КАК Склад,\r\n",
         "\t|\tСУММА(Количество) КАК Количество\r\n",
         "\t|ИЗ\r\n",
         "\t|\tРегистр.ОстаткиТоваров\r\n",
@@ -51,8 +56,13 @@ std::string MakeModule(int lines) {
     int made = 0;
     for (int proc = 0; made < lines; proc++) {
         text += "Процедура Проверка" + std::to_string(proc) + "(Док, Спр, Таб) Экспорт\r\n";
-        for (const char *line : body)
+        for (const char *line : body) {
             text += line;
+            if (openStrings && std::strncmp(line, "\t|ИЗ", 4) == 0)
+                text += "\t//|\tСклад КАК Склад,\"\r\n";
+        }
+        if (openStrings)
+            text += "\tПредупреждение(\"\r\n\t|Итог \" + Рез + \"\r\n\t);\r\n";
         text += "КонецПроцедуры\r\n\r\n";
         made += bodyLines + 3;
     }
@@ -64,6 +74,24 @@ double Now() {
     QueryPerformanceCounter(&counter);
     QueryPerformanceFrequency(&frequency);
     return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+template <class Call>
+void Measure(Call &call, const char *name, const std::string &text) {
+    call(SCI_SETTEXT, 0, reinterpret_cast<sptr_t>(text.c_str()));
+    const int lines = static_cast<int>(call(SCI_GETLINECOUNT));
+    const int runs = 41;
+    std::vector<double> times;
+    for (int run = 0; run < runs; run++) {
+        const double start = Now();
+        call(SCI_COLOURISE, 0, -1);
+        times.push_back(Now() - start);
+    }
+    std::sort(times.begin(), times.end());
+    const double median = times[runs / 2];
+    std::printf("%-18s %d lines, %u bytes: styled and folded in %.2f ms (median of %d, best %.2f ms), "
+                "%.0f lines/ms\n",
+                name, lines, static_cast<unsigned>(text.size()), median, runs, times.front(), lines / median);
 }
 
 }  // namespace
@@ -88,22 +116,8 @@ int main() {
                              "fold.subconditions", "CustomWordsAsClasses"})
         call(SCI_SETPROPERTY, reinterpret_cast<uptr_t>(name), reinterpret_cast<sptr_t>("1"));
     call(SCI_SETUNDOCOLLECTION, 0);
-    const std::string text = MakeModule(25000);
-    call(SCI_SETTEXT, 0, reinterpret_cast<sptr_t>(text.c_str()));
-    const int lines = static_cast<int>(call(SCI_GETLINECOUNT));
-
-    const int runs = 21;
-    std::vector<double> times;
-    for (int run = 0; run < runs; run++) {
-        const double start = Now();
-        call(SCI_COLOURISE, 0, -1);
-        times.push_back(Now() - start);
-    }
-    std::sort(times.begin(), times.end());
-    const double median = times[runs / 2];
-    std::printf("%d lines, %u bytes: styled and folded in %.2f ms (median of %d, best %.2f ms), "
-                "%.0f lines/ms\n",
-                lines, static_cast<unsigned>(text.size()), median, runs, times.front(), lines / median);
+    Measure(call, "module", MakeModule(25000, false));
+    Measure(call, "with open strings", MakeModule(25000, true));
     DestroyWindow(editor);
     return 0;
 }

@@ -146,5 +146,24 @@ TEST_F(LexerStyles, WindowMessagesReachTheAdditionsToo) {
     EXPECT_EQ(Call(SCI_STYLEGETCHARACTERSET, 3), SC_CHARSET_CYRILLIC);
 }
 
+TEST_F(LexerStyles, LexerNamesItsPropertiesAndStyles) {
+    Call(SCI_SETLEXER, SCLEX_1C);
+    auto text = [this](unsigned int msg, uptr_t w) {
+        std::string out(static_cast<size_t>(Call(msg, w, static_cast<sptr_t>(0))), '\0');
+        Call(msg, w, &out[0]);
+        return out;
+    };
+    // The names the plug-in sends. (Their descriptions are not asked for here: the
+    // component's own messages 4015 to 4017 take the numbers Scintilla would use.)
+    EXPECT_EQ(text(SCI_PROPERTYNAMES, 0), "fold\nfold.comments\nfold.loops\nfold.conditions\n"
+                                         "fold.methods\nfold.customblocks\nfold.subconditions\n"
+                                         "fold.skip.inproc\nCustomWordsAsClasses");
+    Call(SCI_SETPROPERTY, reinterpret_cast<uptr_t>("fold.loops"), "1");
+    EXPECT_EQ(text(SCI_GETPROPERTY, reinterpret_cast<uptr_t>("fold.loops")), "1");
+    EXPECT_EQ(Call(SCI_GETNAMEDSTYLES), 10);
+    EXPECT_EQ(text(SCI_NAMEOFSTYLE, SCE_1C_STRING), "SCE_1C_STRING");
+    EXPECT_EQ(text(SCI_TAGSOFSTYLE, SCE_1C_COMMENT), "comment");
+}
+
 }  // namespace
 }  // namespace component_test

@@ -1,0 +1,155 @@
+// Random edits on a module: styling only what an edit reaches, the way the component
+// does after every change, must leave the same styles, fold levels, header kinds and
+// line states as styling the whole text afresh.
+#include "component_fixture.h"
+
+#include <cstdio>
+#include <random>
+
+namespace component_test {
+namespace {
+
+std::string ReadExample(const char *name) {
+    std::string text;
+    if (FILE *file = std::fopen((std::string(COMPONENT_GOLDEN_DIR) + "/" + name).c_str(), "rb")) {
+        char buffer[4096];
+        size_t got;
+        while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
+            text.append(buffer, got);
+        std::fclose(file);
+    }
+    return ToCp1251(text);
+}
+
+// What an edit may insert: the characters and words the lexer's state turns on.
+const char *const insertions[] = {
+    "\"", "|", "//", "\r\n", "\t", " ", ".", "'", "~", "#",
+    "Если А Тогда", "КонецЕсли;", "Иначе", "ИначеЕсли", "Пока А Цикл", "КонецЦикла;",
+    "Попытка", "Исключение", "КонецПопытки;", "Процедура П()", "КонецПроцедуры", "Далее",
+    "//{ Блок", "//}", "//color255", "//color", "// заметка", "Документ.", "Спр.Если",
+    "\r\n|Поле \"", "\r\n// \"\r\n", "\"\r\n",
+};
+
+// One component window reached through its direct function.
+struct Editor {
+    SciFnDirect fn = nullptr;
+    sptr_t ptr = 0;
+    sptr_t operator()(unsigned int msg, uptr_t w = 0, sptr_t l = 0) const { return fn(ptr, msg, w, l); }
+    // The kinds of every line's block, found by collapsing one kind at a time.
+    std::vector<int> Kinds() const {
+        const sptr_t lines = (*this)(SCI_GETLINECOUNT);
+        std::vector<int> kinds(static_cast<size_t>(lines), 0);
+        for (int bit = 1; bit <= 32; bit <<= 1) {
+            (*this)(SCI_EXPANDALL);
+            (*this)(SCI_FOLDKINDS, bit, 0);
+            for (sptr_t line = 0; line < lines; line++) {
+                if (!(*this)(SCI_GETFOLDEXPANDED, line))
+                    kinds[line] |= bit;
+            }
+        }
+        (*this)(SCI_EXPANDALL);
+        return kinds;
+    }
+};
+
+class LexerIncremental : public Component {
+protected:
+    void TearDown() override {
+        if (freshWindow)
+            DestroyWindow(freshWindow);
+        Component::TearDown();
+    }
+    // A second component with the same set-up, which styles every text from scratch.
+    void CreateFresh() {
+        freshWindow = CreateWindowExA(0, "Scintilla", "", WS_CHILD, 0, 0, 100, 100, frame, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(freshWindow, nullptr);
+        fresh.fn = reinterpret_cast<SciFnDirect>(SendMessageA(freshWindow, SCI_GETDIRECTFUNCTION, 0, 0));
+        fresh.ptr = SendMessageA(freshWindow, SCI_GETDIRECTPOINTER, 0, 0);
+        std::swap(fn, fresh.fn);
+        std::swap(ptr, fresh.ptr);
+        UseBuiltinLexer(properties);
+        std::swap(fn, fresh.fn);
+        std::swap(ptr, fresh.ptr);
+    }
+    // Styles from the line where styling stopped, as the document does when it is
+    // painted: first as far as `upTo`, then the rest.
+    void StyleAsNeeded(sptr_t upTo) {
+        for (sptr_t end : {std::min(upTo, Call(SCI_GETLENGTH)), Call(SCI_GETLENGTH)}) {
+            const sptr_t from = Call(SCI_POSITIONFROMLINE, Call(SCI_LINEFROMPOSITION, Call(SCI_GETENDSTYLED)));
+            if (end > from)
+                Call(SCI_COLOURISE, from, end);
+        }
+    }
+    std::string Text() {
+        const sptr_t length = Call(SCI_GETLENGTH);
+        std::string text(static_cast<size_t>(length) + 1, '\0');
+        Call(SCI_GETTEXT, length + 1, &text[0]);
+        text.resize(static_cast<size_t>(length));
+        return text;
+    }
+    // The first difference, or an empty string.
+    std::string Compare(bool withKinds) {
+        const std::string text = Text();
+        fresh(SCI_SETTEXT, 0, reinterpret_cast<sptr_t>(text.c_str()));
+        fresh(SCI_COLOURISE, 0, -1);
+        for (sptr_t pos = 0; pos < static_cast<sptr_t>(text.size()); pos++) {
+            if (Call(SCI_GETSTYLEAT, pos) != fresh(SCI_GETSTYLEAT, pos))
+                return "style at " + std::to_string(pos);
+        }
+        const sptr_t lines = Call(SCI_GETLINECOUNT);
+        for (sptr_t line = 0; line < lines; line++) {
+            if (Call(SCI_GETFOLDLEVEL, line) != fresh(SCI_GETFOLDLEVEL, line))
+                return "fold level of line " + std::to_string(line);
+            if (Call(SCI_GETLINESTATE, line) != fresh(SCI_GETLINESTATE, line))
+                return "line state of line " + std::to_string(line);
+        }
+        if (withKinds && Editor{fn, ptr}.Kinds() != fresh.Kinds())
+            return "block kinds";
+        return std::string();
+    }
+
+    const std::vector<const char *> properties = {"fold.comments", "fold.loops", "fold.conditions",
+                                                  "fold.methods", "fold.customblocks",
+                                                  "fold.subconditions", "CustomWordsAsClasses"};
+    HWND freshWindow = nullptr;
+    Editor fresh;
+};
+
+TEST_F(LexerIncremental, EditsRestyleWhatTheyReach) {
+    UseBuiltinLexer(properties);
+    CreateFresh();
+    const std::string module = ReadExample("strings.1s") + ReadExample("branches.1s") + ReadExample("module.1s");
+    ASSERT_GT(module.size(), 1000u);
+    SetText(module);
+    Call(SCI_COLOURISE, 0, -1);
+    std::mt19937 random(1251);
+    auto below = [&random](sptr_t limit) {
+        return limit > 0 ? static_cast<sptr_t>(random() % static_cast<unsigned>(limit)) : 0;
+    };
+    const int edits = 400;
+    for (int edit = 0; edit < edits; edit++) {
+        const sptr_t length = Call(SCI_GETLENGTH);
+        // Edits go to line starts as often as anywhere: a line's first character decides
+        // whether a string goes on.
+        sptr_t pos = below(length + 1);
+        if (random() % 2)
+            pos = Call(SCI_POSITIONFROMLINE, Call(SCI_LINEFROMPOSITION, pos));
+        std::string did;
+        if (random() % 3 == 0 && length > 200) {
+            const sptr_t count = 1 + below(std::min<sptr_t>(12, length - pos));
+            Call(SCI_DELETERANGE, pos, count);
+            did = "deleted " + std::to_string(count) + " at " + std::to_string(pos);
+        } else {
+            const char *text = insertions[below(std::size(insertions))];
+            Call(SCI_INSERTTEXT, pos, text);
+            did = "inserted " + ToUtf8(text) + " at " + std::to_string(pos);
+        }
+        StyleAsNeeded(pos + below(2000));
+        const std::string difference = Compare(edit % 50 == 49);
+        ASSERT_EQ(difference, "") << "edit " << edit << ": " << did;
+    }
+}
+
+}  // namespace
+}  // namespace component_test
