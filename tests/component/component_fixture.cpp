@@ -1,5 +1,7 @@
 #include "component_fixture.h"
 
+#include <cstdio>
+
 namespace component_test {
 
 std::vector<SCNotification> Component::notifications;
@@ -35,6 +37,18 @@ std::string ToCp1251(const std::string &utf8) {
 
 std::string ToUtf8(const std::string &cp1251) {
     return Convert(cp1251, 1251, CP_UTF8);
+}
+
+std::string ReadFile(const std::string &path) {
+    std::string text;
+    if (FILE *file = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        size_t got;
+        while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
+            text.append(buffer, got);
+        std::fclose(file);
+    }
+    return text;
 }
 
 void Component::SetUp() {

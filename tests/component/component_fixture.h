@@ -20,6 +20,8 @@ namespace component_test {
 // code, with Windows-1251 literals, so this is only for files read at run time).
 std::string ToCp1251(const std::string &utf8);
 std::string ToUtf8(const std::string &cp1251);
+// A whole file as it is stored; empty when it cannot be read.
+std::string ReadFile(const std::string &path);
 
 class Component : public ::testing::Test {
 public:

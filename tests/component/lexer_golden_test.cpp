@@ -15,18 +15,6 @@ namespace {
 
 const std::string goldenDir = COMPONENT_GOLDEN_DIR;
 
-std::string ReadFile(const std::string &path) {
-    std::string text;
-    if (FILE *file = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        size_t got;
-        while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-            text.append(buffer, got);
-        std::fclose(file);
-    }
-    return text;
-}
-
 void WriteFile(const std::string &path, const std::string &text) {
     if (FILE *file = std::fopen(path.c_str(), "wb")) {
         std::fwrite(text.data(), 1, text.size(), file);

@@ -3,22 +3,13 @@
 // line states as styling the whole text afresh.
 #include "component_fixture.h"
 
-#include <cstdio>
 #include <random>
 
 namespace component_test {
 namespace {
 
 std::string ReadExample(const char *name) {
-    std::string text;
-    if (FILE *file = std::fopen((std::string(COMPONENT_GOLDEN_DIR) + "/" + name).c_str(), "rb")) {
-        char buffer[4096];
-        size_t got;
-        while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-            text.append(buffer, got);
-        std::fclose(file);
-    }
-    return ToCp1251(text);
+    return ToCp1251(ReadFile(std::string(COMPONENT_GOLDEN_DIR) + "/" + name));
 }
 
 // What an edit may insert: the characters and words the lexer's state turns on.
