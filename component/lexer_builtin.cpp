@@ -1,7 +1,6 @@
 #include "lexer_builtin.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "Scintilla.h"

@@ -1,6 +1,7 @@
 // The scanners of lexer 90, one for each kind of token.
 #include "lexer_tokens.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Scintilla.h"
