@@ -89,9 +89,14 @@ void Measure(Call &call, const char *name, const std::string &text) {
     }
     std::sort(times.begin(), times.end());
     const double median = times[runs / 2];
-    std::printf("%-18s %d lines, %u bytes: styled and folded in %.2f ms (median of %d, best %.2f ms), "
-                "%.0f lines/ms\n",
-                name, lines, static_cast<unsigned>(text.size()), median, runs, times.front(), lines / median);
+    // How much of the text the lexer took for strings tells whether two lexers did the same work.
+    size_t inStrings = 0;
+    for (size_t pos = 0; pos < text.size(); pos++)
+        inStrings += call(SCI_GETSTYLEAT, pos) == SCE_1C_STRING;
+    std::printf("%-18s %d lines, %u bytes (%.0f %% in strings): styled and folded in %.2f ms "
+                "(median of %d, best %.2f ms), %.0f lines/ms\n",
+                name, lines, static_cast<unsigned>(text.size()), 100.0 * inStrings / text.size(), median,
+                runs, times.front(), lines / median);
 }
 
 }  // namespace
