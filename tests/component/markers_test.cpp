@@ -107,7 +107,7 @@ TEST_F(PairedWords, HighlightsTheKeywordAndItsPartner) {
     const std::string text =
         "Процедура А()\r\n"
         "\tЕсли Б Тогда\r\n"
-        "\t\tЕсли В Тогда Г(); КонецЕсли;\r\n"
+        "\t\tЕсли В Тогда Г . КонецЕсли(); КонецЕсли;\r\n"  // a member is no partner
         "\tИначе\r\n"
         "\tКонецЕсли;\r\n"
         "\tПока Д Цикл\r\n"
