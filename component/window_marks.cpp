@@ -57,13 +57,14 @@ void ComponentWindow::ShowModMarks() {
 }
 
 sptr_t ComponentWindow::GetModMarks(void *block) {
-    // Exactly one byte a line, whatever size the caller guessed: the block grows to fit.
+    // The caller's block, filled and handed back: one byte a line. A block too small for
+    // that stays as it was, and the answer 0 says so; it is never moved behind the
+    // caller's back.
     const std::size_t count = static_cast<std::size_t>(marks.Count());
-    void *target = std::realloc(block, count);
-    if (!target)
-        return reinterpret_cast<sptr_t>(block);
-    std::memcpy(target, marks.Data(), count);
-    return reinterpret_cast<sptr_t>(target);
+    if (!block || _msize(block) < count)
+        return 0;
+    std::memcpy(block, marks.Data(), count);
+    return reinterpret_cast<sptr_t>(block);
 }
 
 sptr_t ComponentWindow::SetModMarks(const void *block) {

@@ -12,8 +12,8 @@ class Markers : public Component {
 protected:
     std::string Marks() {
         const sptr_t lines = Call(SCI_GETLINECOUNT);
-        void *block = std::malloc(1);
-        block = reinterpret_cast<void *>(Call(SCI_GETMODMARKS, reinterpret_cast<uptr_t>(block)));
+        void *block = std::malloc(static_cast<size_t>(lines));
+        EXPECT_EQ(Call(SCI_GETMODMARKS, reinterpret_cast<uptr_t>(block)), reinterpret_cast<sptr_t>(block));
         std::string marks;
         for (sptr_t line = 0; line < lines; line++)
             marks.push_back(static_cast<char>('0' + static_cast<unsigned char *>(block)[line]));
@@ -72,12 +72,18 @@ TEST_F(Markers, SetModMarksReadsNoFurtherThanTheBlock) {
     std::memcpy(block, values, 4);
     Call(SCI_SETMODMARKS, reinterpret_cast<uptr_t>(block));
     EXPECT_EQ(Marks(), "0012");
-    // GETMODMARKS grows a small block to one byte a line.
-    void *small = std::malloc(1);
-    small = reinterpret_cast<void *>(Call(SCI_GETMODMARKS, reinterpret_cast<uptr_t>(small)));
-    EXPECT_EQ(std::memcmp(small, "\0\0\1\2", 4), 0);
-    std::free(small);
     std::free(block);
+    // GETMODMARKS fills the caller's block where it is, one byte a line, and refuses
+    // one too small for that, leaving it as it was.
+    void *larger = std::calloc(1, 6);
+    EXPECT_EQ(Call(SCI_GETMODMARKS, reinterpret_cast<uptr_t>(larger)), reinterpret_cast<sptr_t>(larger));
+    EXPECT_EQ(std::memcmp(larger, "\0\0\1\2\0\0", 6), 0);
+    std::free(larger);
+    void *small = std::calloc(1, 3);
+    EXPECT_EQ(Call(SCI_GETMODMARKS, reinterpret_cast<uptr_t>(small)), 0);
+    EXPECT_EQ(std::memcmp(small, "\0\0\0", 3), 0);
+    std::free(small);
+    EXPECT_EQ(Call(SCI_GETMODMARKS, 0), 0);
 }
 
 TEST_F(Markers, NextAndPreviousDoNotWrapAround) {

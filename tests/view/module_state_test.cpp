@@ -1,0 +1,234 @@
+// A module's folds, modified lines, scroll position, overtype and read-only flag
+// across the closing and reopening of its views, its saves and its closing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "sync_fixture.h"
+#include "view/module_state.h"
+
+namespace {
+
+// Sixty lines: a procedure (lines 0 to 3) and a condition (lines 40 to 42) to fold.
+std::string ModuleText() {
+    std::string text = "Процедура А()\r\n\tБ = 1;\r\n\tВ = 2;\r\nКонецПроцедуры\r\n";
+    for (int i = 4; i < 40; ++i)
+        text += "Г = " + std::to_string(i) + ";\r\n";
+    text += "Если Г = 1 Тогда\r\n\tГ = 2;\r\nКонецЕсли;\r\n";
+    for (int i = 43; i < 59; ++i)
+        text += "Д = " + std::to_string(i) + ";\r\n";
+    return text + "Е = 0;";
+}
+
+class ModuleStates : public SyncFixture {
+protected:
+    void SetUp() override {
+        SyncFixture::SetUp();
+        char szTemp[MAX_PATH];
+        GetTempPathA(MAX_PATH, szTemp);
+        m_strFolder = std::string(szTemp) + "vexilo_state_" + std::to_string(GetCurrentProcessId()) + "\\";
+        CreateDirectoryA(m_strFolder.c_str(), NULL);
+        CConfigCont::GetConfigCont()->SetFolder(m_strFolder.c_str());
+    }
+    void TearDown() override {
+        // A workbook goes before its module document, which it still points to.
+        CloseViews();
+        for (CWorkBookDoc *pBook : m_books)
+            delete pBook;
+        // The documents go without closing, so their states are dropped here.
+        while (!g_mapModuleStates.IsEmpty()) {
+            POSITION pos = g_mapModuleStates.GetStartPosition();
+            CString strKey;
+            void *pState = nullptr;
+            g_mapModuleStates.GetNextAssoc(pos, strKey, pState);
+            DropModuleState(strKey);
+        }
+        SyncFixture::TearDown();
+        for (const char *pszFile : {"Invoice.txt", "Report.txt"})
+            DeleteFileA((m_strFolder + pszFile).c_str());
+        RemoveDirectoryA(m_strFolder.c_str());
+    }
+
+    // A form of the configuration, or a workbook of its own when nID is -1.
+    CWBModuleDoc *NewModule(long nID, CWorkBookDoc **ppBook = nullptr) {
+        const std::string strPath = m_strFolder + (nID > 0 ? "Invoice.txt" : "Report.txt");
+        CWBModuleDoc *pModule = NewDoc<CWBModuleDoc>(ModuleText().c_str(), strPath.c_str());
+        CWorkBookDoc *pBook = new CWorkBookDoc;
+        pBook->m_bAutoDelete = FALSE;
+        pBook->SetPathName(strPath.c_str(), FALSE);
+        m_books.push_back(pBook);
+        pBook->SetTextDocument(pModule);
+        pModule->m_pWorkBook = pBook;
+        if (nID > 0)
+            AddToConfig(pBook, nID, "Workbook", "Документ.Счет.Форма", "Invoice.txt");
+        if (ppBook)
+            *ppBook = pBook;
+        return pModule;
+    }
+    static std::string Marks(CVexiloView *pView) {
+        const int nLines = static_cast<int>(pView->SendSciMessage(SCI_GETLINECOUNT));
+        void *pBlock = std::calloc(1, static_cast<size_t>(nLines));
+        pView->SendSciMessage(SCI_GETMODMARKS, reinterpret_cast<WPARAM>(pBlock));
+        std::string marks;
+        for (int i = 0; i < nLines; ++i)
+            marks += static_cast<char>('0' + static_cast<BYTE *>(pBlock)[i]);
+        std::free(pBlock);
+        return marks;
+    }
+    // Folds the condition, edits lines 1 and 50 in the component and saves the marks
+    // of line 1, scrolls and switches overtype on.
+    static void WorkIn(CVexiloView *pView) {
+        pView->SendSciMessage(SCI_TOGGLEFOLD, 40);
+        pView->SendSciMessage(SCI_INSERTTEXT, Pos(pView, 1, 1), reinterpret_cast<sptr_t>("x"));
+        pView->MarkModifiedLinesSaved();
+        pView->SendSciMessage(SCI_INSERTTEXT, Pos(pView, 1, 50), reinterpret_cast<sptr_t>("y"));
+        pView->SendSciMessage(SCI_LINESCROLL, 0, 7);
+        pView->SendSciMessage(SCI_SETOVERTYPE, 1);
+    }
+    static std::string Expected(int nSaved, int nModified) {
+        std::string marks(60, '0');
+        marks[nSaved] = '2';
+        marks[nModified] = '1';
+        return marks;
+    }
+
+    std::string m_strFolder;
+    std::vector<CWorkBookDoc *> m_books;
+};
+
+TEST_F(ModuleStates, ReopenedViewGetsBackWhatItsModuleHad) {
+    Settings().FoldMethodsOnOpen = TRUE;
+    CWBModuleDoc *pDoc = NewModule(4);
+    CVexiloView *pView = OpenView(pDoc);
+    ASSERT_NE(pView, nullptr);
+    EXPECT_FALSE(pView->SendSciMessage(SCI_GETFOLDEXPANDED, 0));
+    pView->SendSciMessage(SCI_TOGGLEFOLD, 0);
+    WorkIn(pView);
+    pDoc->SetReadOnly(TRUE);
+    pDoc->SetBookMark(45, TRUE);
+    CloseView(pView);
+    ModuleState *pState = FindModuleState(GetModuleKey(pDoc));
+    ASSERT_NE(pState, nullptr);
+    EXPECT_TRUE(pState->bStored && pState->bClosed);
+    EXPECT_EQ(pState->nLineCount, 60);
+
+    pView = OpenView(pDoc);
+    ASSERT_NE(pView, nullptr);
+    EXPECT_TRUE(pView->SendSciMessage(SCI_GETFOLDEXPANDED, 0));
+    EXPECT_FALSE(pView->SendSciMessage(SCI_GETFOLDEXPANDED, 40));
+    EXPECT_EQ(Marks(pView), Expected(1, 50));
+    EXPECT_EQ(pView->SendSciMessage(SCI_GETFIRSTVISIBLELINE), 7);
+    EXPECT_TRUE(pView->SendSciMessage(SCI_GETOVERTYPE));
+    EXPECT_TRUE(pView->SendSciMessage(SCI_GETREADONLY));
+    EXPECT_EQ(pView->SendSciMessage(SCI_MARKERGET, 45) & 1, 1);
+    EXPECT_FALSE(pState->bStored);
+}
+
+TEST_F(ModuleStates, ChangedLineCountBringsBackOnlyScrollOvertypeAndReadOnly) {
+    CWBModuleDoc *pDoc = NewModule(4);
+    CVexiloView *pView = OpenView(pDoc);
+    ASSERT_NE(pView, nullptr);
+    WorkIn(pView);
+    CloseView(pView);
+    pDoc->SetSel(CPoint(0, 10), CPoint(0, 10));
+    pDoc->Replace("Ж = 1;\r\n");
+    pDoc->SetReadOnly(TRUE);
+
+    pView = OpenView(pDoc);
+    ASSERT_NE(pView, nullptr);
+    EXPECT_TRUE(pView->SendSciMessage(SCI_GETFOLDEXPANDED, 40));
+    EXPECT_TRUE(pView->SendSciMessage(SCI_GETFOLDEXPANDED, 41));
+    EXPECT_EQ(pView->SendSciMessage(SCI_GETFIRSTVISIBLELINE), 7);
+    EXPECT_TRUE(pView->SendSciMessage(SCI_GETOVERTYPE));
+    // The stored flag wins over the one set meanwhile.
+    EXPECT_FALSE(pDoc->IsReadOnly());
+}
+
+TEST_F(ModuleStates, SecondViewStartsWithTheFirstOnesMarkersAndFolds) {
+    CWBModuleDoc *pDoc = NewModule(4);
+    CVexiloView *pFirst = OpenView(pDoc);
+    ASSERT_NE(pFirst, nullptr);
+    WorkIn(pFirst);
+    pDoc->SetBookMark(20, TRUE);
+    CVexiloView *pSecond = OpenView(pDoc);
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(Marks(pSecond), Expected(1, 50));
+    EXPECT_FALSE(pSecond->SendSciMessage(SCI_GETFOLDEXPANDED, 40));
+    EXPECT_EQ(pSecond->SendSciMessage(SCI_MARKERGET, 20) & 1, 1);
+    EXPECT_EQ(EditorText(pSecond), EditorText(pFirst));
+}
+
+TEST_F(ModuleStates, ConfigurationSaveMarksOpenViewsAndStoredStatesSaved) {
+    CWBModuleDoc *pDoc = NewModule(4);
+    CVexiloView *pView = OpenView(pDoc);
+    ASSERT_NE(pView, nullptr);
+    WorkIn(pView);
+    CloseView(pView);
+    ModuleState *pState = FindModuleState(GetModuleKey(pDoc));
+    ASSERT_TRUE(pState && pState->pLineMarks);
+    EXPECT_EQ(static_cast<BYTE *>(pState->pLineMarks)[0], 0);
+    EXPECT_EQ(static_cast<BYTE *>(pState->pLineMarks)[1], 2);
+    EXPECT_EQ(static_cast<BYTE *>(pState->pLineMarks)[50], 1);
+
+    ASSERT_EQ(CConfigCont::GetConfigCont()->DoFileSave(), 1);
+    EXPECT_EQ(static_cast<BYTE *>(pState->pLineMarks)[0], 0);
+    EXPECT_EQ(static_cast<BYTE *>(pState->pLineMarks)[1], 2);
+    EXPECT_EQ(static_cast<BYTE *>(pState->pLineMarks)[50], 2);
+
+    // An open view of the configuration is marked directly.
+    pView = OpenView(pDoc);
+    ASSERT_NE(pView, nullptr);
+    pView->SendSciMessage(SCI_INSERTTEXT, Pos(pView, 0, 30), reinterpret_cast<sptr_t>("z"));
+    ASSERT_EQ(CConfigCont::GetConfigCont()->DoFileSave(), 1);
+    std::string marks = Expected(1, 50);
+    marks[1] = marks[50] = marks[30] = '2';
+    EXPECT_EQ(Marks(pView), marks);
+}
+
+TEST_F(ModuleStates, WorkbookSaveMarksOnlyAWorkbookOfItsOwn) {
+    CWorkBookDoc *pFormBook = nullptr;
+    CWorkBookDoc *pOwnBook = nullptr;
+    CWBModuleDoc *pForm = NewModule(4, &pFormBook);
+    CWBModuleDoc *pOwn = NewModule(-1, &pOwnBook);
+    CVexiloView *pFormView = OpenView(pForm);
+    CVexiloView *pOwnView = OpenView(pOwn);
+    ASSERT_TRUE(pFormView && pOwnView);
+    for (CVexiloView *pView : {pFormView, pOwnView}) {
+        pView->SendSciMessage(SCI_INSERTTEXT, Pos(pView, 0, 30), reinterpret_cast<sptr_t>("z"));
+    }
+    ASSERT_EQ(pFormBook->DoFileSave(), 1);
+    ASSERT_EQ(pOwnBook->DoFileSave(), 1);
+    EXPECT_EQ(Marks(pFormView)[30], '1');
+    EXPECT_EQ(Marks(pOwnView)[30], '2');
+
+    // Closed, the workbook of its own has its stored markers marked.
+    pOwnView->SendSciMessage(SCI_INSERTTEXT, Pos(pOwnView, 0, 31), reinterpret_cast<sptr_t>("z"));
+    CloseView(pOwnView);
+    ASSERT_EQ(pOwnBook->DoFileSave(), 1);
+    ModuleState *pState = FindModuleState(GetModuleKey(pOwn));
+    ASSERT_TRUE(pState && pState->pLineMarks);
+    EXPECT_EQ(static_cast<BYTE *>(pState->pLineMarks)[31], 2);
+}
+
+TEST_F(ModuleStates, ClosingTheDocumentDropsItsState) {
+    Settings().FoldConditionsOnOpen = TRUE;
+    CWBModuleDoc *pDoc = NewModule(4);
+    CVexiloView *pView = OpenView(pDoc);
+    ASSERT_NE(pView, nullptr);
+    pView->SendSciMessage(SCI_TOGGLEFOLD, 40);
+    pView->SendSciMessage(SCI_SETOVERTYPE, 1);
+    const CString strKey = GetModuleKey(pDoc);
+    // The host destroys the frames of the document's views.
+    m_frames.clear();
+    pDoc->OnCloseDocument();
+    EXPECT_EQ(FindModuleState(strKey), nullptr);
+
+    pView = OpenView(pDoc);
+    ASSERT_NE(pView, nullptr);
+    EXPECT_FALSE(pView->SendSciMessage(SCI_GETFOLDEXPANDED, 40));
+    EXPECT_FALSE(pView->SendSciMessage(SCI_GETOVERTYPE));
+    EXPECT_EQ(Marks(pView), std::string(60, '0'));
+}
+
+}  // namespace
