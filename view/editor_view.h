@@ -90,6 +90,9 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd *pOldWnd);
     afx_msg void OnDestroy();
+    // Keys the component hands to the host editor (view/text_sync.cpp).
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     // The editor commands (view/editor_commands.cpp).
     afx_msg void OnEditorCommand(UINT nID);
     afx_msg void OnUpdateReadOnly(CCmdUI *pCmdUI);

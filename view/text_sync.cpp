@@ -135,6 +135,18 @@ void CVexiloView::MarkModifiedLinesSaved() {
     SendSciMessage(SCI_MODMARKSSAVED, 0, 0);
 }
 
+// The component reports a selection only when it paints, and a key typed right after
+// a click can arrive first: the host editor types at the selection the user sees.
+void CVexiloView::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    SyncSelectionToHost();
+    CBodyTextView::OnChar(nChar, nRepCnt, nFlags);
+}
+
+void CVexiloView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    SyncSelectionToHost();
+    CBodyTextView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
 void CVexiloView::SetTextToHost(BOOL bCopy) {
     m_bTextToHost = bCopy ? 1 : 0;
 }

@@ -203,4 +203,18 @@ TEST_F(TextSync, SelectBlockSelectsTheWholeBlockInTheHostAndTheComponent) {
     EXPECT_EQ(pView->SendSciMessage(SCI_GETSELECTIONEND), Pos(pView, 11, 3));
 }
 
+TEST_F(TextSync, KeyTypedBeforeTheComponentPaintsLandsAtItsSelection) {
+    CBodyTextDoc *pDoc = NewDoc<CBodyTextDoc>(szModule, "C:\\m.txt");
+    CVexiloView *pView = OpenView(pDoc);
+    ASSERT_NE(pView, nullptr);
+    // A click moved the component's caret; the key comes before its next paint.
+    SetEditorSel(pView, Pos(pView, 1, 3), Pos(pView, 1, 3));
+    pView->m_wndEditor.SendMessage(WM_CHAR, static_cast<BYTE>('Ж'), 1);
+    EXPECT_EQ(pDoc->GetLine(3), "\tЖКонецЕсли;");
+    SetEditorSel(pView, Pos(pView, 0, 1), Pos(pView, 5, 1));
+    pView->m_wndEditor.SendMessage(WM_KEYDOWN, VK_DELETE, 1);
+    EXPECT_EQ(pDoc->GetLine(1), " А = 1 Тогда");
+    EXPECT_EQ(EditorText(pView), HostText(pDoc));
+}
+
 }  // namespace
