@@ -92,7 +92,17 @@ void CScintillaWnd::SetLexer(int nLexer) {
 }
 
 void CScintillaWnd::SetBookmarkMarker(int nLine, BOOL bSet) {
-    SendSciMessage(bSet ? SCI_MARKERADD : SCI_MARKERDELETE, nLine, 0);
+    // Joined lines bring their markers along, so a line may hold the marker twice;
+    // the host keeps one bookmark a line, and so does the margin.
+    const int nMaxCopies = 64;
+    const BOOL bShown = (SendSciMessage(SCI_MARKERGET, nLine, 0) & 1) != 0;
+    if (bSet) {
+        if (!bShown)
+            SendSciMessage(SCI_MARKERADD, nLine, 0);
+        return;
+    }
+    for (int i = 0; i < nMaxCopies && (SendSciMessage(SCI_MARKERGET, nLine, 0) & 1); ++i)
+        SendSciMessage(SCI_MARKERDELETE, nLine, 0);
 }
 
 void CScintillaWnd::SetSelection(int nCol1, int nLine1, int nCol2, int nLine2, BOOL bScroll,

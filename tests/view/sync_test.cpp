@@ -126,6 +126,16 @@ TEST_F(TextSync, HostBookmarksReachTheMarginOfEveryView) {
     }
     pDoc->SetBookMark(3, FALSE);
     EXPECT_EQ(pFirst->SendSciMessage(SCI_MARKERGET, 3) & 1, 0);
+
+    // Two bookmarked lines joined in the component: one host bookmark, one marker.
+    pDoc->SetBookMark(1, TRUE);
+    pDoc->SetBookMark(2, TRUE);
+    const int nJoin = static_cast<int>(pFirst->SendSciMessage(SCI_GETLINEENDPOSITION, 1));
+    pFirst->SendSciMessage(SCI_DELETERANGE, nJoin, 2);
+    pDoc->SetBookMark(1, TRUE);
+    pDoc->SetBookMark(1, FALSE);
+    for (CVexiloView *pView : {pFirst, pSecond})
+        EXPECT_EQ(pView->SendSciMessage(SCI_MARKERGET, 1) & 1, 0);
 }
 
 TEST_F(TextSync, HostCaretMoveShowsInTheComponentAndIsNotEchoed) {

@@ -1,0 +1,194 @@
+// One document in two editor views, changed at random from every side the user and
+// the host have: after every step the host text equals each component's text byte
+// for byte, and each view's host selection equals its component's.
+//
+// VEXILO_SYNC_SEEDS=N runs seeds 1..N (default 3); VEXILO_SYNC_STEPS the steps of
+// each (default 2000). A failure names the seed, the step and the last operations.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "sync_fixture.h"
+
+namespace {
+
+const char szStart[] =
+    "Процедура Проверка(Знач А)\r\n"
+    "\tЕсли А = 1 Тогда\r\n"
+    "\t\tСообщить(\"Один\");\r\n"
+    "\tИначе\r\n"
+    "\t\tA = A + 1; // латиница\r\n"
+    "\tКонецЕсли;\r\n"
+    "КонецПроцедуры\r\n";
+
+// Pieces of inserted text: Cyrillic and Latin words, tabs, blanks, line ends.
+const char *const apszPieces[] = {"Я", "ж", "Ёлка", "x", "Abc", "\t", "\t\t", " ", ";",
+                                  ")", "(", "\r\n", "\r\n\t", "// к", "Если", "1"};
+// Characters typed into the component: some go to the host editor, some not.
+const BYTE abTyped[] = {'a', 'Z', '5', ' ', '.', '(', ';', ')', '/', '[', 0xC0, 0xFF,
+                        0xE6, 0xA8, 13, 9};
+
+int EnvInt(const char *pszName, int nDefault) {
+    const char *psz = std::getenv(pszName);
+    return psz && *psz ? std::atoi(psz) : nDefault;
+}
+
+class Equivalence : public SyncFixture {
+protected:
+    std::mt19937 m_rng;
+    CBodyTextDoc *m_pDoc = nullptr;
+    CVexiloView *m_apViews[2] = {nullptr, nullptr};
+    std::deque<std::string> m_log;
+
+    int Rand(int nBelow) { return static_cast<int>(m_rng() % static_cast<unsigned>(nBelow)); }
+    void Log(const std::string &str) {
+        m_log.push_back(str);
+        if (m_log.size() > 12)
+            m_log.pop_front();
+    }
+
+    std::string RandomText() {
+        std::string text;
+        const int nPieces = 1 + Rand(4);
+        for (int i = 0; i < nPieces; ++i)
+            text += apszPieces[Rand(sizeof(apszPieces) / sizeof(apszPieces[0]))];
+        return text;
+    }
+    CPoint RandomPoint() {
+        const int nLine = Rand(m_pDoc->GetLineCount());
+        return CPoint(Rand(m_pDoc->GetLineLength(nLine) + 1), nLine);
+    }
+    int RandomPos(CVexiloView *pView) {
+        const CPoint pt = RandomPoint();
+        return Pos(pView, pt.x, pt.y);
+    }
+    static std::string Describe(CPoint pt) {
+        return "(" + std::to_string(pt.x) + "," + std::to_string(pt.y) + ")";
+    }
+
+    void Step() {
+        CVexiloView *pView = m_apViews[Rand(2)];
+        const std::string strView = pView == m_apViews[0] ? "A" : "B";
+        CScintillaWnd &editor = pView->m_wndEditor;
+        // A text that has grown long is cut back, so steps stay quick.
+        const int nOp = m_pDoc->GetText().GetLength() > 3000 ? 3 : Rand(100);
+        if (nOp < 30) {
+            const BYTE bChar = abTyped[Rand(sizeof(abTyped))];
+            Log(strView + " types " + std::to_string(bChar));
+            editor.SendMessage(WM_CHAR, bChar, 1);
+        } else if (nOp < 38) {
+            const UINT nKey = Rand(2) ? VK_BACK : VK_DELETE;
+            Log(strView + (nKey == VK_BACK ? " backspace" : " delete"));
+            editor.SendMessage(WM_KEYDOWN, nKey, 1);
+            if (nKey == VK_BACK)
+                editor.SendMessage(WM_CHAR, 8, 1);
+        } else if (nOp < 46) {
+            const std::string text = RandomText();
+            Log(strView + " pastes \"" + text + "\"");
+            editor.SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<sptr_t>(text.c_str()));
+        } else if (nOp < 54) {
+            const int nFrom = RandomPos(pView);
+            const int nTo = RandomPos(pView);
+            Log(strView + " deletes " + std::to_string(nFrom) + ".." + std::to_string(nTo));
+            editor.SendSciMessage(SCI_SETSEL, nFrom, nTo);
+            editor.SendSciMessage(SCI_CLEAR);
+        } else if (nOp < 66) {
+            const int nAnchor = RandomPos(pView);
+            const int nCaret = Rand(3) ? RandomPos(pView) : nAnchor;
+            Log(strView + " selects " + std::to_string(nAnchor) + ".." + std::to_string(nCaret));
+            editor.SendSciMessage(SCI_SETSEL, nAnchor, nCaret);
+        } else if (nOp < 74) {
+            const CPoint pt1 = RandomPoint();
+            const CPoint pt2 = Rand(2) ? RandomPoint() : pt1;
+            const std::string text = Rand(4) ? RandomText() : std::string();
+            Log("host replaces " + Describe(pt1) + Describe(pt2) + " by \"" + text + "\"");
+            m_pDoc->SetSel(pt1, pt2);
+            m_pDoc->Replace(text.c_str());
+        } else if (nOp < 82) {
+            const CPoint pt1 = RandomPoint();
+            const CPoint pt2 = Rand(2) ? RandomPoint() : pt1;
+            Log(strView + " host caret " + Describe(pt1) + Describe(pt2));
+            pView->MoveCaret(pt1, pt2, Rand(2));
+            pView->SetShowCaret(TRUE);
+        } else if (nOp < 88) {
+            Log(strView + " undo");
+            pView->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
+        } else if (nOp < 94) {
+            const int nLine = Rand(m_pDoc->GetLineCount());
+            const BOOL bSet = Rand(2);
+            Log("host bookmark " + std::to_string(nLine) + " " + std::to_string(bSet));
+            m_pDoc->SetBookMark(nLine, bSet);
+            for (CVexiloView *p : m_apViews)
+                ASSERT_EQ((p->SendSciMessage(SCI_MARKERGET, nLine) & 1) != 0, bSet != 0) << nLine;
+        } else if (nOp < 97) {
+            Log(strView + " folds all / block");
+            if (Rand(2))
+                pView->SendSciMessage(SCI_FOLDALL, SC_FOLDACTION_CONTRACT);
+            else
+                pView->SelectBlock(RandomPos(pView));
+        } else {
+            std::string text = szStart;
+            text += RandomText();
+            Log("host sets the text");
+            m_pDoc->SetText(text.c_str());
+        }
+    }
+
+    void Check(int nSeed, int nStep) {
+        const std::string strHost = HostText(m_pDoc);
+        for (CVexiloView *pView : m_apViews) {
+            ASSERT_EQ(EditorText(pView), strHost) << Context(nSeed, nStep, pView);
+            CPoint ptHost1, ptHost2, ptEd1, ptEd2;
+            Selections(pView, ptHost1, ptHost2, ptEd1, ptEd2);
+            ASSERT_TRUE(ptHost1 == ptEd1 && ptHost2 == ptEd2)
+                << "host " << Describe(ptHost1) << Describe(ptHost2) << " component "
+                << Describe(ptEd1) << Describe(ptEd2) << Context(nSeed, nStep, pView);
+            ASSERT_TRUE(pView->m_bTextToHost && pView->m_bTextToEditor && pView->m_bSelToEditor &&
+                        pView->m_bBookmarkToHost && pView->m_bBookmarkToEditor)
+                << Context(nSeed, nStep, pView);
+        }
+    }
+    std::string Context(int nSeed, int nStep, CVexiloView *pView) {
+        std::ostringstream out;
+        out << "\nseed " << nSeed << ", step " << nStep << ", view "
+            << (pView == m_apViews[0] ? "A" : "B") << "; last operations:";
+        for (const std::string &str : m_log)
+            out << "\n  " << str;
+        return out.str();
+    }
+
+    void RunSeed(int nSeed, int nSteps) {
+        m_rng.seed(static_cast<unsigned>(nSeed));
+        m_log.clear();
+        m_pDoc = NewDoc<CBodyTextDoc>(szStart, "C:\\equivalence.txt");
+        m_apViews[0] = OpenView(m_pDoc);
+        m_apViews[1] = OpenView(m_pDoc);
+        ASSERT_TRUE(m_apViews[0] && m_apViews[1]);
+        for (int nStep = 0; nStep < nSteps; ++nStep) {
+            Step();
+            if (HasFatalFailure()) {
+                ADD_FAILURE() << Context(nSeed, nStep, m_apViews[0]);
+                return;
+            }
+            Pump();
+            Check(nSeed, nStep);
+            if (HasFatalFailure())
+                return;
+        }
+        CloseViews();
+    }
+};
+
+TEST_F(Equivalence, HostAndComponentsStayEqualThroughRandomEdits) {
+    const int nSeeds = EnvInt("VEXILO_SYNC_SEEDS", 3);
+    const int nSteps = EnvInt("VEXILO_SYNC_STEPS", 2000);
+    for (int nSeed = 1; nSeed <= nSeeds && !HasFatalFailure(); ++nSeed)
+        RunSeed(nSeed, nSteps);
+    CapturedMessageBoxes().clear();
+}
+
+}  // namespace
