@@ -227,6 +227,30 @@ TEST_F(EditorCommands, ColourBlockNextToAnotherLeavesTheOtherBlockWhole) {
     EXPECT_EQ(DocText(), Join(lines));
 }
 
+// Marker lines edited by hand: one with a word for its colour (a plain comment to the
+// lexer) and an opening marker without its closing one.
+TEST_F(EditorCommands, ColourHighlightingNextToHandEditedMarkersKeepsEveryLine) {
+    std::vector<std::string> lines = {"//colorкрасный", "А = 1;", "//color", "Б = 2;",
+                                      "//color255", "В = 3;"};
+    m_pDoc->SetText(Join(lines).c_str());
+    ASSERT_NE(OpenModule(), nullptr);
+    SelectInEditor(LineStart(1), LineStart(1));
+    Highlight(static_cast<COLORREF>(-1));
+    // The word marker stays a comment above the new block; the closing marker below
+    // gives way to the block's own.
+    lines.insert(lines.begin() + 1, "//color8454143");
+    EXPECT_EQ(DocText(), Join(lines));
+
+    // The last line, under an opening marker that has no closing one: that marker is
+    // taken for the block's own.
+    Command(ID_EDITOR_RELOAD);
+    SelectInEditor(LineStart(6) + 2, LineStart(6) + 2);
+    Highlight(RGB(0, 0, 255));
+    lines[5] = "//color16711680";
+    lines.push_back("//color");
+    EXPECT_EQ(DocText(), Join(lines));
+}
+
 TEST_F(EditorCommands, ChoosingABookmarkSelectsItsLineAndShowsIt) {
     m_pDoc->SetBookMark(1, TRUE);
     m_pDoc->SetBookMark(8, TRUE);

@@ -1,0 +1,264 @@
+// The editor's own commands in the real workbench, through the plug-in's toolbar
+// and the system's keyboard and mouse: the modified-line list takes the caret to the
+// chosen line.
+#include "workbench_process.h"
+
+#include <commctrl.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char componentClass[] = "Scintilla";
+const char dialogClass[] = "#32770";
+const UINT idModifiedList = 20075;
+const UINT idColourBlock = 20077;
+const int idLineList = 1052;
+
+// SCI_GETCURRENTPOS, SCI_LINEFROMPOSITION, SCI_NEXTMODLINE: answers in the result, so
+// they work across processes.
+const UINT sciGetCurrentPos = 2008;
+const UINT sciLineFromPosition = 2166;
+const UINT sciNextModLine = 4025;
+
+struct WindowSearch {
+    DWORD processId;
+    const char *className;
+    const char *caption;      // null: any
+    UINT command;             // for toolbars: one of their buttons
+    HWND found;
+};
+
+bool Matches(HWND window, const WindowSearch &search) {
+    char name[64] = "";
+    GetClassNameA(window, name, sizeof name);
+    if (strcmp(name, search.className) != 0 || !IsWindowVisible(window))
+        return false;
+    if (search.caption) {
+        char text[256] = "";
+        GetWindowTextA(window, text, sizeof text);
+        if (strcmp(text, search.caption) != 0)
+            return false;
+    }
+    return !search.command || SendMessageA(window, TB_COMMANDTOINDEX, search.command, 0) >= 0;
+}
+
+BOOL CALLBACK SearchChild(HWND window, LPARAM param) {
+    WindowSearch &search = *reinterpret_cast<WindowSearch *>(param);
+    if (!Matches(window, search))
+        return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+BOOL CALLBACK SearchTop(HWND window, LPARAM param) {
+    WindowSearch &search = *reinterpret_cast<WindowSearch *>(param);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    if (processId != search.processId)
+        return TRUE;
+    if (SearchChild(window, param))
+        EnumChildWindows(window, SearchChild, param);
+    return search.found == nullptr;
+}
+
+// A visible window of the workbench (top-level or child), waited for.
+HWND WaitForWindow(WindowSearch search, DWORD milliseconds = 10000) {
+    const DWORD start = GetTickCount();
+    do {
+        search.found = nullptr;
+        EnumWindows(SearchTop, reinterpret_cast<LPARAM>(&search));
+        if (search.found)
+            return search.found;
+        Sleep(50);
+    } while (GetTickCount() - start < milliseconds);
+    return nullptr;
+}
+
+// The middle of a toolbar button, in the toolbar's client area. The rectangle comes
+// through memory of the workbench's own, where the toolbar writes it.
+bool ToolbarButtonCentre(DWORD processId, HWND toolbar, UINT command, POINT &centre) {
+    const LRESULT index = SendMessageA(toolbar, TB_COMMANDTOINDEX, command, 0);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
+                                 FALSE, processId);
+    if (index < 0 || !process)
+        return false;
+    void *remote = VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+    RECT rect = {};
+    const bool ok = remote && SendMessageA(toolbar, TB_GETITEMRECT, index,
+                                           reinterpret_cast<LPARAM>(remote)) &&
+                    ReadProcessMemory(process, remote, &rect, sizeof rect, nullptr);
+    if (remote)
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    return ok;
+}
+
+POINT ListItemCentre(HWND list, int item) {
+    const int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, item, 0));
+    const int top = static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+    return {20, (item - top) * height + height / 2};
+}
+
+POINT ClientCentre(HWND window) {
+    RECT rect = {};
+    GetClientRect(window, &rect);
+    return {rect.right / 2, rect.bottom / 2};
+}
+
+int CaretLine(HWND component) {
+    const LRESULT pos = SendMessageA(component, sciGetCurrentPos, 0, 0);
+    return static_cast<int>(SendMessageA(component, sciLineFromPosition, pos, 0));
+}
+
+std::vector<int> ModifiedLines(HWND component) {
+    std::vector<int> lines;
+    for (int line = -1;;) {
+        const int next = static_cast<int>(SendMessageA(component, sciNextModLine, line, 0));
+        if (next <= line)
+            return lines;
+        lines.push_back(line = next);
+    }
+}
+
+// With VEXILO_SCREENSHOTS set to a folder, the screen goes there as NAME.bmp.
+void SaveScreen(const char *name) {
+    const char *folder = getenv("VEXILO_SCREENSHOTS");
+    if (!folder)
+        return;
+    Sleep(1000);   // the frames and captions of what just opened are painted by now
+    HDC screen = GetDC(nullptr);
+    const int width = GetDeviceCaps(screen, HORZRES);
+    const int height = GetDeviceCaps(screen, VERTRES);
+    BITMAPINFOHEADER header = {sizeof header, width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    const DWORD stride = (width * 3 + 3) & ~3u;
+    header.biSizeImage = stride * height;
+    void *bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO *>(&header),
+                                      DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    BITMAPFILEHEADER file = {0x4D42, 0, 0, 0, sizeof(BITMAPFILEHEADER) + sizeof header};
+    file.bfSize = file.bfOffBits + header.biSizeImage;
+    const std::string path = std::string(folder) + "\\" + name + ".bmp";
+    if (FILE *out = fopen(path.c_str(), "wb")) {
+        fwrite(&file, sizeof file, 1, out);
+        fwrite(&header, sizeof header, 1, out);
+        fwrite(bits, header.biSizeImage, 1, out);
+        fclose(out);
+    }
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    ReleaseDC(nullptr, screen);
+}
+
+std::vector<std::string> SplitLines(const std::string &text) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+        lines.push_back(text.substr(from, at - from));
+    lines.push_back(text.substr(from));
+    return lines;
+}
+
+}  // namespace
+
+TEST(EditorCommandsE2E, ModifiedLineListFromTheToolbarTakesTheCaretToTheChosenLine) {
+    SampleCopy samples;
+    const char module[] = "Documents/Receipt.txt";
+    const std::string before = samples.Read(module);
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", module}));
+    HWND editor = workbench.WaitForFocus(componentClass);
+    ASSERT_NE(editor, nullptr);
+
+    // Three lines edited at their ends: 0, 2 and 3.
+    const char typed[] = " // правка";
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_HOME}));
+    for (int downs : {0, 2, 1}) {
+        for (int i = 0; i < downs; i++)
+            ASSERT_TRUE(workbench.PressKey(VK_DOWN));
+        ASSERT_TRUE(workbench.PressKey(VK_END));
+        ASSERT_TRUE(workbench.TypeText(typed));
+    }
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    ASSERT_EQ(ModifiedLines(editor), (std::vector<int>{0, 2, 3}));
+
+    HWND toolbar = WaitForWindow({workbench.Id(), TOOLBARCLASSNAMEA, nullptr, idModifiedList, nullptr});
+    ASSERT_NE(toolbar, nullptr) << "the plug-in's toolbar with the modified-line list";
+    POINT button = {};
+    ASSERT_TRUE(ToolbarButtonCentre(workbench.Id(), toolbar, idModifiedList, button));
+    ASSERT_TRUE(workbench.ClickAt(toolbar, button));
+
+    HWND dialog = WaitForWindow({workbench.Id(), dialogClass, " Измененные строки", 0, nullptr});
+    ASSERT_NE(dialog, nullptr) << "the modified-line list opens";
+    HWND list = GetDlgItem(dialog, idLineList);
+    ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 3);
+    ASSERT_TRUE(workbench.ClickAt(list, ListItemCentre(list, 1)));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 1) << "the click chose the second line";
+    SaveScreen("line-list");
+    ASSERT_TRUE(workbench.ClickAt(GetDlgItem(dialog, IDOK), ClientCentre(GetDlgItem(dialog, IDOK))));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    for (int i = 0; i < 100 && IsWindow(dialog); i++)
+        Sleep(50);
+    ASSERT_FALSE(IsWindow(dialog)) << "OK ends the list";
+
+    EXPECT_EQ(CaretLine(editor), 2) << "the caret is on the chosen line";
+
+    // The edits themselves reach the file.
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
+    std::vector<std::string> expected = SplitLines(before);
+    for (int line : {0, 2, 3})
+        expected[line] += typed;
+    EXPECT_EQ(SplitLines(WaitForChange(samples.Path(module), before)), expected);
+}
+
+// Colour highlighting from the toolbar: two whole lines, chosen with Shift and the
+// arrows, between the markers of the colour that the dialog starts with (taken with
+// Enter); the saved file has them.
+TEST(EditorCommandsE2E, ColourHighlightingFromTheToolbarMarksTheSelectedLines) {
+    SampleCopy samples;
+    const char module[] = "Documents/Receipt.txt";
+    const std::string before = samples.Read(module);
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", module}));
+    HWND editor = workbench.WaitForFocus(componentClass);
+    ASSERT_NE(editor, nullptr);
+
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_HOME}));
+    ASSERT_TRUE(workbench.PressKey(VK_DOWN));
+    ASSERT_TRUE(workbench.PressKey(VK_DOWN));
+    ASSERT_TRUE(workbench.PressChord({VK_SHIFT, VK_DOWN}));
+    ASSERT_TRUE(workbench.PressChord({VK_SHIFT, VK_DOWN}));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+
+    HWND toolbar = WaitForWindow({workbench.Id(), TOOLBARCLASSNAMEA, nullptr, idColourBlock, nullptr});
+    ASSERT_NE(toolbar, nullptr);
+    POINT button = {};
+    ASSERT_TRUE(ToolbarButtonCentre(workbench.Id(), toolbar, idColourBlock, button));
+    ASSERT_TRUE(workbench.ClickAt(toolbar, button));
+    HWND dialog = WaitForWindow({workbench.Id(), dialogClass, nullptr, 0, nullptr});
+    ASSERT_NE(dialog, nullptr) << "the colour dialog opens";
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    ASSERT_TRUE(workbench.PressKey(VK_RETURN));
+    for (int i = 0; i < 100 && IsWindow(dialog); i++)
+        Sleep(50);
+    ASSERT_FALSE(IsWindow(dialog)) << "Enter takes the colour";
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    SaveScreen("colour-block");
+
+    std::vector<std::string> expected = SplitLines(before);
+    expected.insert(expected.begin() + 4, "//color");
+    expected.insert(expected.begin() + 2, "//color8454143");
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
+    EXPECT_EQ(SplitLines(WaitForChange(samples.Path(module), before)), expected);
+}
