@@ -169,17 +169,45 @@ std::vector<std::string> SplitLines(const std::string &text) {
     return lines;
 }
 
+// One module of a copy of the samples open in the plug-in's editor, which has the focus.
+class EditorCommandsE2E : public ::testing::Test {
+protected:
+    void SetUp() override {
+        before = samples.Read(module);
+        ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", module}));
+        editor = workbench.WaitForFocus(componentClass);
+        ASSERT_NE(editor, nullptr);
+    }
+
+    // A click on the button of the plug-in's toolbar.
+    bool ClickToolbar(UINT command) {
+        HWND toolbar = WaitForWindow({workbench.Id(), TOOLBARCLASSNAMEA, nullptr, command, nullptr});
+        POINT button = {};
+        return toolbar && ToolbarButtonCentre(workbench.Id(), toolbar, command, button) &&
+               workbench.ClickAt(toolbar, button);
+    }
+    static bool WaitUntilClosed(HWND dialog) {
+        for (int i = 0; i < 100 && IsWindow(dialog); i++)
+            Sleep(50);
+        return !IsWindow(dialog);
+    }
+    // Ctrl+S, and the module's file as it was written.
+    std::vector<std::string> SavedLines() {
+        if (!workbench.PressChord({VK_CONTROL, 'S'}))
+            return {};
+        return SplitLines(WaitForChange(samples.Path(module), before));
+    }
+
+    const char *const module = "Documents/Receipt.txt";
+    SampleCopy samples;
+    std::string before;
+    WorkbenchProcess workbench;
+    HWND editor = nullptr;
+};
+
 }  // namespace
 
-TEST(EditorCommandsE2E, ModifiedLineListFromTheToolbarTakesTheCaretToTheChosenLine) {
-    SampleCopy samples;
-    const char module[] = "Documents/Receipt.txt";
-    const std::string before = samples.Read(module);
-    WorkbenchProcess workbench;
-    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", module}));
-    HWND editor = workbench.WaitForFocus(componentClass);
-    ASSERT_NE(editor, nullptr);
-
+TEST_F(EditorCommandsE2E, ModifiedLineListFromTheToolbarTakesTheCaretToTheChosenLine) {
     // Three lines edited at their ends: 0, 2 and 3.
     const char typed[] = " // правка";
     ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_HOME}));
@@ -192,12 +220,7 @@ TEST(EditorCommandsE2E, ModifiedLineListFromTheToolbarTakesTheCaretToTheChosenLi
     ASSERT_TRUE(workbench.WaitForInputIdle());
     ASSERT_EQ(ModifiedLines(editor), (std::vector<int>{0, 2, 3}));
 
-    HWND toolbar = WaitForWindow({workbench.Id(), TOOLBARCLASSNAMEA, nullptr, idModifiedList, nullptr});
-    ASSERT_NE(toolbar, nullptr) << "the plug-in's toolbar with the modified-line list";
-    POINT button = {};
-    ASSERT_TRUE(ToolbarButtonCentre(workbench.Id(), toolbar, idModifiedList, button));
-    ASSERT_TRUE(workbench.ClickAt(toolbar, button));
-
+    ASSERT_TRUE(ClickToolbar(idModifiedList));
     HWND dialog = WaitForWindow({workbench.Id(), dialogClass, " Измененные строки", 0, nullptr});
     ASSERT_NE(dialog, nullptr) << "the modified-line list opens";
     HWND list = GetDlgItem(dialog, idLineList);
@@ -206,34 +229,23 @@ TEST(EditorCommandsE2E, ModifiedLineListFromTheToolbarTakesTheCaretToTheChosenLi
     ASSERT_TRUE(workbench.WaitForInputIdle());
     EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 1) << "the click chose the second line";
     SaveScreen("line-list");
-    ASSERT_TRUE(workbench.ClickAt(GetDlgItem(dialog, IDOK), ClientCentre(GetDlgItem(dialog, IDOK))));
-    ASSERT_TRUE(workbench.WaitForInputIdle());
-    for (int i = 0; i < 100 && IsWindow(dialog); i++)
-        Sleep(50);
-    ASSERT_FALSE(IsWindow(dialog)) << "OK ends the list";
+    HWND ok = GetDlgItem(dialog, IDOK);
+    ASSERT_TRUE(workbench.ClickAt(ok, ClientCentre(ok)));
+    ASSERT_TRUE(WaitUntilClosed(dialog)) << "OK ends the list";
 
     EXPECT_EQ(CaretLine(editor), 2) << "the caret is on the chosen line";
 
     // The edits themselves reach the file.
-    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
     std::vector<std::string> expected = SplitLines(before);
     for (int line : {0, 2, 3})
         expected[line] += typed;
-    EXPECT_EQ(SplitLines(WaitForChange(samples.Path(module), before)), expected);
+    EXPECT_EQ(SavedLines(), expected);
 }
 
 // Colour highlighting from the toolbar: two whole lines, chosen with Shift and the
 // arrows, between the markers of the colour that the dialog starts with (taken with
 // Enter); the saved file has them.
-TEST(EditorCommandsE2E, ColourHighlightingFromTheToolbarMarksTheSelectedLines) {
-    SampleCopy samples;
-    const char module[] = "Documents/Receipt.txt";
-    const std::string before = samples.Read(module);
-    WorkbenchProcess workbench;
-    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", module}));
-    HWND editor = workbench.WaitForFocus(componentClass);
-    ASSERT_NE(editor, nullptr);
-
+TEST_F(EditorCommandsE2E, ColourHighlightingFromTheToolbarMarksTheSelectedLines) {
     ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_HOME}));
     ASSERT_TRUE(workbench.PressKey(VK_DOWN));
     ASSERT_TRUE(workbench.PressKey(VK_DOWN));
@@ -241,24 +253,17 @@ TEST(EditorCommandsE2E, ColourHighlightingFromTheToolbarMarksTheSelectedLines) {
     ASSERT_TRUE(workbench.PressChord({VK_SHIFT, VK_DOWN}));
     ASSERT_TRUE(workbench.WaitForInputIdle());
 
-    HWND toolbar = WaitForWindow({workbench.Id(), TOOLBARCLASSNAMEA, nullptr, idColourBlock, nullptr});
-    ASSERT_NE(toolbar, nullptr);
-    POINT button = {};
-    ASSERT_TRUE(ToolbarButtonCentre(workbench.Id(), toolbar, idColourBlock, button));
-    ASSERT_TRUE(workbench.ClickAt(toolbar, button));
+    ASSERT_TRUE(ClickToolbar(idColourBlock));
     HWND dialog = WaitForWindow({workbench.Id(), dialogClass, nullptr, 0, nullptr});
     ASSERT_NE(dialog, nullptr) << "the colour dialog opens";
     ASSERT_TRUE(workbench.WaitForInputIdle());
     ASSERT_TRUE(workbench.PressKey(VK_RETURN));
-    for (int i = 0; i < 100 && IsWindow(dialog); i++)
-        Sleep(50);
-    ASSERT_FALSE(IsWindow(dialog)) << "Enter takes the colour";
+    ASSERT_TRUE(WaitUntilClosed(dialog)) << "Enter takes the colour";
     ASSERT_TRUE(workbench.WaitForInputIdle());
     SaveScreen("colour-block");
 
     std::vector<std::string> expected = SplitLines(before);
     expected.insert(expected.begin() + 4, "//color");
     expected.insert(expected.begin() + 2, "//color8454143");
-    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
-    EXPECT_EQ(SplitLines(WaitForChange(samples.Path(module), before)), expected);
+    EXPECT_EQ(SavedLines(), expected);
 }
