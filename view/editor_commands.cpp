@@ -145,6 +145,7 @@ void CVexiloView::OnEditorCommand(UINT nID) {
         m_wndEditor.ToggleBlockAt(m_wndEditor.GetCurrentPos(), TRUE);
         break;
     case ID_EDITOR_SELECT_BLOCK:
+        SelectBlock(m_wndEditor.GetCurrentPos());
         break;
     case ID_EDITOR_READ_ONLY:
         SwitchReadOnly(*this);

@@ -6,7 +6,7 @@
 
 #include "../linelist/dialog_driver.h"
 #include "resource.h"
-#include "view_fixture.h"
+#include "sync_fixture.h"
 
 namespace {
 
@@ -42,14 +42,15 @@ public:
     void SetCheck(int nCheck) override { m_nCheck = nCheck; }
 };
 
-class EditorCommands : public ViewFixture {
+// Hooks installed as after attach, so that host changes come back into the component.
+class EditorCommands : public SyncFixture {
 protected:
     void SetUp() override {
-        ViewFixture::SetUp();
+        SyncFixture::SetUp();
         m_pDoc = NewDoc<CBodyTextDoc>(Join(ModuleLines()).c_str(), "C:\\module.txt");
     }
     CVexiloView *OpenModule() {
-        m_pView = Open(m_pDoc);
+        m_pView = OpenView(m_pDoc);
         return m_pView;
     }
 
@@ -195,13 +196,14 @@ TEST_F(EditorCommands, ColourHighlightingWrapsWholeLinesAndRehighlightingKeepsOn
     expected.insert(expected.begin() + 6, "//color");
     expected.insert(expected.begin() + 3, "//color8454143");
     EXPECT_EQ(DocText(), Join(expected));
+    EXPECT_EQ(EditorText(m_pView), Join(expected));   // through the host's replacement
 
     // The same lines, now 4 to 6, again with red: the markers are replaced.
-    Command(ID_EDITOR_RELOAD);
     SelectInEditor(LineStart(7), LineStart(4) + 1);
     Highlight(RGB(255, 0, 0));
     expected[3] = "//color255";
     EXPECT_EQ(DocText(), Join(expected));
+    EXPECT_EQ(EditorText(m_pView), Join(expected));
 }
 
 TEST_F(EditorCommands, ColourHighlightingCancelledOrOnAnEmptyLineChangesNothing) {
@@ -213,6 +215,12 @@ TEST_F(EditorCommands, ColourHighlightingCancelledOrOnAnEmptyLineChangesNothing)
     SelectInEditor(LineStart(6), LineStart(6));
     Highlight(static_cast<COLORREF>(-1));
     EXPECT_EQ(DocText(), Join(ModuleLines()));
+
+    Command(ID_EDITOR_READ_ONLY);
+    SelectInEditor(LineStart(1), LineStart(2));
+    Highlight(static_cast<COLORREF>(-1));
+    EXPECT_EQ(DocText(), Join(ModuleLines()));
+    EXPECT_EQ(EditorText(m_pView), Join(ModuleLines()));
 }
 
 TEST_F(EditorCommands, ColourBlockNextToAnotherLeavesTheOtherBlockWhole) {
@@ -243,7 +251,6 @@ TEST_F(EditorCommands, ColourHighlightingNextToHandEditedMarkersKeepsEveryLine) 
 
     // The last line, under an opening marker that has no closing one: that marker is
     // taken for the block's own.
-    Command(ID_EDITOR_RELOAD);
     SelectInEditor(LineStart(6) + 2, LineStart(6) + 2);
     Highlight(RGB(0, 0, 255));
     lines[5] = "//color16711680";
@@ -270,7 +277,21 @@ TEST_F(EditorCommands, ChoosingABookmarkSelectsItsLineAndShowsIt) {
     m_pDoc->GetSel(ptStart, ptEnd);
     EXPECT_EQ(ptStart, CPoint(0, 8));
     EXPECT_EQ(ptEnd, CPoint(static_cast<int>(strlen(szModule[8])), 8));
+    EXPECT_EQ(Sci(SCI_GETSELECTIONSTART), LineStart(8));
+    EXPECT_EQ(Sci(SCI_GETSELECTIONEND), Sci(SCI_GETLINEENDPOSITION, 8));
     EXPECT_TRUE(Sci(SCI_GETLINEVISIBLE, 8));
+}
+
+TEST_F(EditorCommands, SelectBlockTakesTheWholeBlockAroundTheCaret) {
+    ASSERT_NE(OpenModule(), nullptr);
+    SelectInEditor(LineStart(3) + 1, LineStart(3) + 1);
+    Command(ID_EDITOR_SELECT_BLOCK);
+    CPoint ptStart, ptEnd;
+    m_pDoc->GetSel(ptStart, ptEnd);
+    EXPECT_EQ(ptStart, CPoint(0, 2));
+    EXPECT_EQ(ptEnd, CPoint(static_cast<int>(strlen(szModule[4])), 4));
+    EXPECT_EQ(Sci(SCI_GETSELECTIONSTART), LineStart(2));
+    EXPECT_EQ(Sci(SCI_GETSELECTIONEND), Sci(SCI_GETLINEENDPOSITION, 4));
 }
 
 }  // namespace
