@@ -24,6 +24,10 @@ const int idLineList = 1052;
 const UINT sciGetCurrentPos = 2008;
 const UINT sciLineFromPosition = 2166;
 const UINT sciNextModLine = 4025;
+const UINT sciGetLineCount = 2154;
+const UINT sciMarkerGet = 2046;
+// The markers that show colour blocks as line backgrounds: 1 to 20.
+const LRESULT colourMarkers = 0x1FFFFE;
 
 struct WindowSearch {
     DWORD processId;
@@ -262,8 +266,24 @@ TEST_F(EditorCommandsE2E, ColourHighlightingFromTheToolbarMarksTheSelectedLines)
     ASSERT_TRUE(workbench.WaitForInputIdle());
     SaveScreen("colour-block");
 
+    // Lines 3 and 4 between the markers, in the block's colour.
+    const LRESULT linesBefore = static_cast<LRESULT>(SplitLines(before).size());
+    EXPECT_EQ(SendMessageA(editor, sciGetLineCount, 0, 0), linesBefore + 2);
+    EXPECT_TRUE(SendMessageA(editor, sciMarkerGet, 3, 0) & colourMarkers);
+    EXPECT_FALSE(SendMessageA(editor, sciMarkerGet, 5, 0) & colourMarkers);
+
     std::vector<std::string> expected = SplitLines(before);
     expected.insert(expected.begin() + 4, "//color");
     expected.insert(expected.begin() + 2, "//color8454143");
     EXPECT_EQ(SavedLines(), expected);
+
+    // Opened again, the module shows the block as it was left.
+    std::string boxText;
+    ASSERT_EQ(workbench.Close(boxText), 0) << boxText;
+    WorkbenchProcess again;
+    ASSERT_TRUE(again.Start({samples.Folder(), "--open", module}));
+    HWND reopened = again.WaitForFocus(componentClass);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(SendMessageA(reopened, sciMarkerGet, 3, 0) & colourMarkers);
+    EXPECT_FALSE(SendMessageA(reopened, sciMarkerGet, 1, 0) & colourMarkers);
 }
