@@ -52,3 +52,109 @@ double LargestColourShare(const workbench::Image &image) {
     const size_t pixels = image.rgb.size() / 3;
     return pixels ? static_cast<double>(best) / pixels : 1.0;
 }
+
+namespace {
+
+unsigned PixelAt(const workbench::Image &image, int x, int y) {
+    const unsigned char *pixel = &image.rgb[(static_cast<size_t>(y) * image.width + x) * 3];
+    return pixel[0] | pixel[1] << 8 | pixel[2] << 16;    // as a COLORREF
+}
+
+bool IsDark(const workbench::Image &image, int x, int y) {
+    const unsigned colour = PixelAt(image, x, y);
+    return GetRValue(colour) + GetGValue(colour) + GetBValue(colour) < 3 * 128;
+}
+
+// The frame of a raised push button: light and highlight at the top and left,
+// shadow and dark shadow at the bottom and right.
+struct RaisedFrame {
+    unsigned light = GetSysColor(COLOR_3DLIGHT);
+    unsigned highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+    unsigned shadow = GetSysColor(COLOR_BTNSHADOW);
+    unsigned dark = GetSysColor(COLOR_3DDKSHADOW);
+
+    // `right` and `bottom` are inside the frame.
+    bool At(const workbench::Image &image, int left, int top, int right, int bottom) const;
+};
+
+bool RaisedFrame::At(const workbench::Image &image, int left, int top, int right, int bottom) const {
+    for (int x = left; x <= right; x++) {
+        if (PixelAt(image, x, top) != (x < right ? light : dark) || PixelAt(image, x, bottom) != dark)
+            return false;
+        if (x > left && x < right - 1 && PixelAt(image, x, top + 1) != highlight)
+            return false;
+        if (x > left && x < right && PixelAt(image, x, bottom - 1) != shadow)
+            return false;
+    }
+    for (int y = top + 1; y < bottom; y++) {
+        if (PixelAt(image, left, y) != light || PixelAt(image, right, y) != dark)
+            return false;
+        if (y < bottom - 1 && (PixelAt(image, left + 1, y) != highlight || PixelAt(image, right - 1, y) != shadow))
+            return false;
+    }
+    return true;
+}
+
+}
+
+std::vector<RECT> FindCaptionButtons(const workbench::Image &image) {
+    // The caption's height less a border above and below, the width less a gap.
+    const int width = GetSystemMetrics(SM_CXSIZE) - 2;
+    const int height = GetSystemMetrics(SM_CYSIZE) - 4;
+    const RaisedFrame frame;
+    std::vector<RECT> buttons;
+    for (int top = 0; top + height <= image.height; top++) {
+        for (int left = 0; left + width <= image.width; left++) {
+            if (frame.At(image, left, top, left + width - 1, top + height - 1))
+                buttons.push_back({left, top, left + width - 1, top + height - 1});
+        }
+    }
+    return buttons;
+}
+
+bool ShowsCross(const workbench::Image &image, const RECT &button) {
+    // The dark pixels inside the frame, and the box around them.
+    RECT box = {button.right, button.bottom, button.left, button.top};
+    for (int y = button.top + 2; y <= button.bottom - 2; y++) {
+        for (int x = button.left + 2; x <= button.right - 2; x++) {
+            if (IsDark(image, x, y)) {
+                box.left = std::min<LONG>(box.left, x);
+                box.top = std::min<LONG>(box.top, y);
+                box.right = std::max<LONG>(box.right, x);
+                box.bottom = std::max<LONG>(box.bottom, y);
+            }
+        }
+    }
+    if (box.right - box.left < 3 || box.bottom - box.top < 3)
+        return false;
+    // A cross is the same mirrored left to right and top to bottom, with its four
+    // corners set; a letter is neither.
+    int pixels = 0, unlike = 0;
+    for (int y = box.top; y <= box.bottom; y++) {
+        for (int x = box.left; x <= box.right; x++) {
+            const bool dark = IsDark(image, x, y);
+            pixels += dark;
+            unlike += dark != IsDark(image, box.left + box.right - x, y);
+            unlike += dark != IsDark(image, x, box.top + box.bottom - y);
+        }
+    }
+    const bool corners = IsDark(image, box.left, box.top) && IsDark(image, box.right, box.top) &&
+                         IsDark(image, box.left, box.bottom) && IsDark(image, box.right, box.bottom);
+    return corners && unlike * 10 <= pixels;
+}
+
+int CloseButtonsWithoutCross(const workbench::Image &image, int &closeButtons) {
+    const std::vector<RECT> buttons = FindCaptionButtons(image);
+    closeButtons = 0;
+    int withoutCross = 0;
+    for (const RECT &button : buttons) {
+        const bool last = std::none_of(buttons.begin(), buttons.end(), [&](const RECT &other) {
+            return other.top == button.top && other.left > button.right && other.left <= button.right + 4;
+        });
+        if (last) {
+            closeButtons++;
+            withoutCross += !ShowsCross(image, button);
+        }
+    }
+    return withoutCross;
+}

@@ -224,6 +224,11 @@ TEST(Workbench, ScreenshotHasRealContent) {
     // Text, menus, frames and a tree: far more than a blank window's few colours.
     EXPECT_GE(CountColours(image), 8u);
     EXPECT_LT(LargestColourShare(image), 0.9);
+    // The configuration window's and the module window's close buttons, as crosses:
+    // without the caption-button font they are the letter "r".
+    int closeButtons = 0;
+    EXPECT_EQ(CloseButtonsWithoutCross(image, closeButtons), 0) << "caption buttons drawn as letters";
+    EXPECT_EQ(closeButtons, 2);
     DeleteFileA(shot.c_str());
 }
 
