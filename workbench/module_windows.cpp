@@ -113,8 +113,11 @@ BOOL CModuleWindows::ShowDocument(CDocument* pDoc) {
     CTextDocument* pText = TextDocumentOf(pDoc);
     POSITION pos = pText->GetFirstViewPosition();
     if (CView* pView = pos ? pText->GetNextView(pos) : NULL) {
+        // The frame's active pane takes the focus, the one its commands go to.
         CFrameWnd* pFrame = pView->GetParentFrame();
         GetMainFrame()->MDIActivate(pFrame);
+        if (CView* pActive = pFrame->GetActiveView())
+            pView = pActive;
         pView->SetFocus();
         return TRUE;
     }

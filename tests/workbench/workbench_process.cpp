@@ -255,10 +255,9 @@ HWND WorkbenchProcess::MainWindow(DWORD milliseconds) {
 
 namespace {
 
-// Commands go to the active MDI child, keys to the focus: at start-up the two can
-// briefly disagree (a late activation of another child), and a command sent then
-// reaches the wrong window. A focus inside MDI children counts only inside the
-// active one.
+// Commands go to the active MDI child, keys to the focus: a focus inside MDI
+// children counts only inside the active one, as a user goes by the caret and the
+// active caption both.
 bool InActiveChild(HWND mainWindow, HWND focus) {
     HWND client = FindWindowExA(mainWindow, nullptr, "MDIClient", nullptr);
     if (!client || !IsChild(client, focus))
@@ -270,28 +269,17 @@ bool InActiveChild(HWND mainWindow, HWND focus) {
 }
 
 HWND WorkbenchProcess::WaitForFocus(const char *className, bool pane, DWORD milliseconds) {
-    // The window must keep the focus for a moment: start-up may still move it.
-    const DWORD settle = 300;
     const DWORD start = GetTickCount();
-    HWND candidate = nullptr;
-    DWORD since = 0;
     while (GetTickCount() - start < milliseconds) {
         GUITHREADINFO gui = {};
         gui.cbSize = sizeof gui;
-        HWND found = nullptr;
         if (GetGUIThreadInfo(info.dwThreadId, &gui) && gui.hwndFocus) {
             char name[64] = "";
             GetClassNameA(gui.hwndFocus, name, sizeof name);
             const int id = GetDlgCtrlID(gui.hwndFocus);
             if (strcmp(name, className) == 0 && (!pane || (id >= paneFirst && id <= paneLast)) &&
                 InActiveChild(MainWindow(), gui.hwndFocus))
-                found = gui.hwndFocus;
-        }
-        if (found != candidate) {
-            candidate = found;
-            since = GetTickCount();
-        } else if (candidate && GetTickCount() - since >= settle) {
-            return candidate;
+                return gui.hwndFocus;
         }
         Sleep(50);
     }
