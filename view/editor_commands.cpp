@@ -68,12 +68,17 @@ void Reload(CVexiloView &view) {
     if (!pDoc)
         return;
     const CString strText = pDoc->GetText();
-    // The text comes from the host: nothing of it goes back.
-    view.m_bTextToHost = 0;
-    view.m_wndEditor.SetText(strText);
-    view.m_bTextToHost = 1;
+    {
+        // The text comes from the host: nothing of it goes back.
+        CFlagClear textToHost(view.m_bTextToHost);
+        view.m_wndEditor.SetText(strText);
+    }
     view.m_wndEditor.Colourise(-1);
     Sci(view, SCI_RESETMODMARKS);
+    // A new text takes the margin's bookmarks with the old lines; the host still
+    // has them.
+    Sci(view, SCI_MARKERDELETEALL, 0);
+    view.ShowHostBookmarks();
 }
 
 int LineLength(CVexiloView &view, int nLine) {

@@ -172,6 +172,7 @@ TEST_F(EditorCommands, ModifiedLineNavigationStaysAtTheEndAndUnfoldsOnArrival) {
 }
 
 TEST_F(EditorCommands, ReloadTakesTheHostTextAndForgetsTheMarkers) {
+    m_pDoc->SetBookMark(8, TRUE);
     ASSERT_NE(OpenModule(), nullptr);
     m_pView->m_bTextToHost = 0;
     Sci(SCI_SETTEXT, 0, reinterpret_cast<LPARAM>("устаревший текст"));
@@ -184,6 +185,9 @@ TEST_F(EditorCommands, ReloadTakesTheHostTextAndForgetsTheMarkers) {
     EXPECT_EQ(Sci(SCI_NEXTMODLINE, static_cast<WPARAM>(-1)), -1);
     EXPECT_TRUE(m_pView->m_bTextToHost);
     EXPECT_TRUE(Sci(SCI_GETFOLDLEVEL, 0) & SC_FOLDLEVELHEADERFLAG);   // coloured again
+    // The host's bookmarks are shown where they are.
+    EXPECT_EQ(Sci(SCI_MARKERGET, 0) & 1, 0);
+    EXPECT_EQ(Sci(SCI_MARKERGET, 8) & 1, 1);
 }
 
 TEST_F(EditorCommands, ColourHighlightingWrapsWholeLinesAndRehighlightingKeepsOnePair) {
