@@ -1,0 +1,167 @@
+// Opening a module: the plug-in's whole opening (the view's initial update), our component
+// alone, the linked-in Scintilla with the same lexers, and copying the bytes (the floor).
+#include "cases.h"
+
+#include <cstring>
+#include <memory>
+
+#include "editors.h"
+
+#include "settings/settings.h"
+#include "view/editor_view.h"
+#include "view/keyword_lists.h"
+
+namespace bench {
+
+namespace {
+
+// A host document and a frame ready to make the editor view; the timed part is the
+// frame's initial update, which runs the view's OnInitialUpdate.
+class HostOpening {
+public:
+    HostOpening(const std::string &text, const char *path) : doc(new CBodyTextDoc) {
+        doc->m_bAutoDelete = FALSE;
+        doc->SetText(text.c_str());
+        doc->SetPathName(path, FALSE);
+    }
+    ~HostOpening() { delete doc; }
+
+    // Opens the view and leaves it open until Close.
+    double Open() {
+        CCreateContext context;
+        context.m_pNewViewClass = RUNTIME_CLASS(CVexiloView);
+        context.m_pCurrentDoc = doc;
+        frame = new CFrameWnd;
+        if (!frame->Create(NULL, "bench", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), NULL, NULL, 0, &context))
+            return 0;
+        const double start = NowMs();
+        frame->InitialUpdateFrame(doc, FALSE);
+        return NowMs() - start;
+    }
+    void Close() {
+        if (frame)
+            frame->DestroyWindow();
+        frame = nullptr;
+    }
+    double OpenAndClose() {
+        const double ms = Open();
+        Close();
+        return ms;
+    }
+
+private:
+    CBodyTextDoc *doc;
+    CFrameWnd *frame = nullptr;
+};
+
+enum class Lexer { builtin, vbscript };
+
+// Creates an editor and opens `text` in it; the editor stays for the caller to close.
+std::unique_ptr<Editor> OpenEditor(HWND parent, const char *windowClass, bool own, Lexer lexer,
+                                   const std::string &text, const char *keywords, double &ms) {
+    const double start = NowMs();
+    auto editor = std::make_unique<Editor>(windowClass, parent);
+    editor->Call(SCI_SETTEXT, 0, text.c_str());
+    if (lexer == Lexer::builtin)
+        SetUpBuiltinLexer(*editor, own);
+    else
+        SetUpVBScriptLexer(*editor, keywords, own);
+    editor->Call(SCI_COLOURISE, 0, -1);
+    ms = NowMs() - start;
+    return editor;
+}
+
+double TimeEditor(HWND parent, const char *windowClass, bool own, Lexer lexer, const std::string &text,
+                  const char *keywords) {
+    double ms = 0;
+    OpenEditor(parent, windowClass, own, lexer, text, keywords, ms);
+    return ms;
+}
+
+double CopyBytes(const std::string &text) {
+    static std::string target;
+    target.resize(text.size());
+    const double start = NowMs();
+    std::memcpy(&target[0], text.data(), text.size());
+    const double ms = NowMs() - start;
+    return ms;
+}
+
+// Private memory that an opening adds and keeps while the module is open, in MB.
+template <class Open> double MemoryOf(Open open) {
+    const std::size_t before = PrivateBytes();
+    const std::size_t after = open();
+    return static_cast<double>(after > before ? after - before : 0) / (1024.0 * 1024.0);
+}
+
+void AddMemory(Context &context, const char *variant, int lines, double mb) {
+    Row row;
+    row.group = "memory";
+    row.variant = variant;
+    row.lines = lines;
+    row.stats = {mb, mb, mb};
+    row.unit = "MB";
+    const Row *plain = context.report.Find("memory", "plain Scintilla, VBScript", lines);
+    if (plain && plain->stats.median > 0) {
+        row.ratio = mb / plain->stats.median;
+        row.reference = plain->variant;
+    }
+    context.report.Add(row);
+}
+
+}  // namespace
+
+void RunOpening(Context &context) {
+    const HWND parent = context.parent;
+    const char *builtinWords = g_szBuiltinKeyWords;
+    const char *vbsWords = g_szVBScriptKeyWords;
+    for (const int lines : context.sizes) {
+        const std::string &text = context.builtinText[lines];
+        HostOpening host(text, "C:\\bench\\Module.txt");
+        context.report.Compare(
+            "open", lines,
+            {
+                {"plug-in, whole opening", [&] { return host.OpenAndClose(); }},
+                {"component, lexer 90", [&] { return TimeEditor(parent, "Scintilla", true, Lexer::builtin, text, nullptr); }},
+                {"plain Scintilla, lexer 90", [&] { return TimeEditor(parent, plainClass, false, Lexer::builtin, text, nullptr); }},
+                {"component, lexer 28", [&] { return TimeEditor(parent, "Scintilla", true, Lexer::vbscript, text, builtinWords); }},
+                {"plain Scintilla, VBScript", [&] { return TimeEditor(parent, plainClass, false, Lexer::vbscript, text, builtinWords); }},
+                {"memcpy", [&] { return CopyBytes(text); }},
+            },
+            4, context.repeats);
+    }
+    for (const int lines : context.sizes) {
+        const std::string &text = context.vbsText[lines];
+        HostOpening host(text, "C:\\bench\\Script.vbs");
+        context.report.Compare(
+            "open.vbs", lines,
+            {
+                {"plug-in, whole opening", [&] { return host.OpenAndClose(); }},
+                {"component, lexer 28", [&] { return TimeEditor(parent, "Scintilla", true, Lexer::vbscript, text, vbsWords); }},
+                {"plain Scintilla, VBScript", [&] { return TimeEditor(parent, plainClass, false, Lexer::vbscript, text, vbsWords); }},
+            },
+            2, context.repeats);
+    }
+
+    // What an open module keeps in memory, largest size: the plain reference first.
+    const int lines = context.sizes.back();
+    const std::string &text = context.builtinText[lines];
+    double ms = 0;
+    AddMemory(context, "plain Scintilla, VBScript", lines, MemoryOf([&] {
+        auto editor = OpenEditor(parent, plainClass, false, Lexer::vbscript, text, builtinWords, ms);
+        return PrivateBytes();
+    }));
+    AddMemory(context, "component, lexer 90", lines, MemoryOf([&] {
+        auto editor = OpenEditor(parent, "Scintilla", true, Lexer::builtin, text, nullptr, ms);
+        return PrivateBytes();
+    }));
+    HostOpening host(text, "C:\\bench\\Module.txt");
+    AddMemory(context, "plug-in, whole opening", lines, MemoryOf([&] {
+        host.Open();
+        const std::size_t bytes = PrivateBytes();
+        host.Close();
+        return bytes;
+    }));
+}
+
+}  // namespace bench
