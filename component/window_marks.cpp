@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "component_ext.h"
 
@@ -17,6 +18,30 @@ namespace {
 constexpr int markerModified = 21;
 constexpr int markerSaved = 22;
 constexpr unsigned int modMask = (1u << markerModified) | (1u << markerSaved);
+// Past this many lines the margin is redrawn whole rather than line by line.
+constexpr std::ptrdiff_t bulkLines = 100;
+
+// Markers are how the component shows its own records of lines, so the parent is told of
+// none of their changes. Made at the first marker that changes, for `lines` lines.
+class MarkerUpdate {
+public:
+    MarkerUpdate(const ColourMarkers::Send &send_, std::ptrdiff_t lines)
+        : send(send_), mask(send(SCI_GETMODEVENTMASK, 0, 0)) {
+        send(SCI_SETMODEVENTMASK, static_cast<uptr_t>(mask & ~SC_MOD_CHANGEMARKER), 0);
+        // Scintilla redraws the margin of each line whose marker changes, and under Wine
+        // each redraw is a trip to the server. Once the whole margin waits for a redraw it
+        // skips them until it paints; redefining a marker as it was makes the margin wait.
+        if (lines > bulkLines)
+            send(SCI_MARKERDEFINE, markerModified, SC_MARK_LEFTRECT);
+    }
+    ~MarkerUpdate() { send(SCI_SETMODEVENTMASK, static_cast<uptr_t>(mask), 0); }
+    MarkerUpdate(const MarkerUpdate &) = delete;
+    MarkerUpdate &operator=(const MarkerUpdate &) = delete;
+
+private:
+    const ColourMarkers::Send &send;
+    const sptr_t mask;
+};
 
 }  // namespace
 
@@ -38,6 +63,7 @@ void ComponentWindow::ShowModMarks() {
     if (!marks.TakeChanged(first, last))
         return;
     const sptr_t lineCount = Sci(SCI_GETLINECOUNT);
+    std::optional<MarkerUpdate> update;
     for (std::ptrdiff_t line = first; line <= last && line < lineCount; line++) {
         const std::uint8_t mark = marks.At(line);
         const unsigned int wanted = mark == SC_MODMARK_MODIFIED ? 1u << markerModified
@@ -46,6 +72,8 @@ void ComponentWindow::ShowModMarks() {
         const unsigned int shown = static_cast<unsigned int>(Sci(SCI_MARKERGET, line)) & modMask;
         if (shown == wanted)
             continue;
+        if (!update)
+            update.emplace(send, last - line);
         // Lines that were joined bring their markers along, so a line can hold a marker twice.
         for (const int marker : {markerModified, markerSaved}) {
             if (shown & ~wanted & (1u << marker))
@@ -83,12 +111,15 @@ void ComponentWindow::ShowColourBlocks() {
     if (!lexer || !lexer->TakeLexedLines(first, last))
         return;
     const sptr_t lineCount = Sci(SCI_GETLINECOUNT);
+    std::optional<MarkerUpdate> update;
     for (Sci_Position line = first; line <= last && line < lineCount; line++) {
         const int marker = colours.MarkerFor(lexer->LineColour(line), send);
         const unsigned int wanted = marker < 0 ? 0u : 1u << marker;
         const unsigned int shown = static_cast<unsigned int>(Sci(SCI_MARKERGET, line)) & ColourMarkers::mask;
         if (shown == wanted)
             continue;
+        if (!update)
+            update.emplace(send, last - line);
         for (int other = ColourMarkers::first; other <= ColourMarkers::last; other++) {
             if (shown & (1u << other) & ~wanted)
                 DeleteMarker(line, other);

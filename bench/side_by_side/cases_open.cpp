@@ -1,5 +1,6 @@
 // Opening a module: the plug-in's whole opening (the view's initial update), our component
 // alone, the linked-in Scintilla with the same lexers, and copying the bytes (the floor).
+// Every editor opens before it is shown, as the host's frames open their views.
 #include "cases.h"
 
 #include <cstring>
@@ -60,7 +61,7 @@ enum class Lexer { builtin, vbscript };
 std::unique_ptr<Editor> OpenEditor(HWND parent, const char *windowClass, bool own, Lexer lexer,
                                    const std::string &text, const char *keywords, double &ms) {
     const double start = NowMs();
-    auto editor = std::make_unique<Editor>(windowClass, parent);
+    auto editor = std::make_unique<Editor>(windowClass, parent, false);
     editor->Call(SCI_SETTEXT, 0, text.c_str());
     if (lexer == Lexer::builtin)
         SetUpBuiltinLexer(*editor, own);

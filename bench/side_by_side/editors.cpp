@@ -28,9 +28,9 @@ bool RegisterPlainScintilla() {
     return RegisterClassExW(&wc) != 0;
 }
 
-Editor::Editor(const char *windowClass, HWND parent, int width, int height) {
-    hwnd = CreateWindowExA(0, windowClass, "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 0, 0, width,
-                           height, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+Editor::Editor(const char *windowClass, HWND parent, bool visible) {
+    hwnd = CreateWindowExA(0, windowClass, "", WS_CHILD | WS_VSCROLL | WS_HSCROLL | (visible ? WS_VISIBLE : 0), 0, 0,
+                           800, 600, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!hwnd)
         return;
     fn = reinterpret_cast<SciFnDirect>(SendMessageA(hwnd, SCI_GETDIRECTFUNCTION, 0, 0));

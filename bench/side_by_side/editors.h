@@ -25,7 +25,7 @@ bool RegisterPlainScintilla();
 // One editor window driven through its direct function.
 class Editor {
 public:
-    Editor(const char *windowClass, HWND parent, int width = 800, int height = 600);
+    Editor(const char *windowClass, HWND parent, bool visible = true);
     ~Editor();
     Editor(const Editor &) = delete;
     Editor &operator=(const Editor &) = delete;

@@ -30,7 +30,10 @@ void Profiler::Start() {
         return;
     DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &target,
                     THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT | THREAD_QUERY_INFORMATION, FALSE, 0);
-    stackBase = reinterpret_cast<std::uintptr_t>(reinterpret_cast<NT_TIB *>(NtCurrentTeb())->StackBase);
+    // The stack's committed pages run from here up to its base in one region.
+    MEMORY_BASIC_INFORMATION stack{};
+    VirtualQuery(&stack, &stack, sizeof(stack));
+    stackBase = reinterpret_cast<std::uintptr_t>(stack.BaseAddress) + stack.RegionSize;
     code.clear();
     for (HMODULE module : {GetModuleHandleA(nullptr), GetModuleHandleA("Scintilla.dll")}) {
         if (module)

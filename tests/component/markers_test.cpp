@@ -58,6 +58,42 @@ TEST_F(Markers, SetTextMarksEveryLineAndTypingMarksTheLine) {
     EXPECT_EQ(Marks(), "100");
 }
 
+// A whole text loaded or marks set from a block change the markers of every line at once:
+// each line shows its mark, the parent is told of none of the component's own markers,
+// and the caller's notification mask is as it was.
+TEST_F(Markers, ManyLinesAtOnceShowEveryMarkSilently) {
+    std::string text;
+    for (int line = 0; line < 400; line++)
+        text += "строка\r\n";
+    notifications.clear();
+    SetText(text);
+    const auto markerNotices = [] {
+        int n = 0;
+        for (const SCNotification &scn : notifications) {
+            if (scn.nmhdr.code == SCN_MODIFIED && (scn.modificationType & SC_MOD_CHANGEMARKER))
+                n++;
+        }
+        return n;
+    };
+    EXPECT_EQ(Shown(0), 1 << 21);
+    EXPECT_EQ(Shown(399), 1 << 21);
+    EXPECT_EQ(markerNotices(), 0);
+    EXPECT_EQ(Call(SCI_GETMODEVENTMASK), SC_MODEVENTMASKALL);
+
+    unsigned char *block = static_cast<unsigned char *>(std::malloc(401));
+    for (int line = 0; line <= 400; line++)
+        block[line] = static_cast<unsigned char>(line % 3);
+    Call(SCI_SETMODMARKS, reinterpret_cast<uptr_t>(block));
+    std::free(block);
+    EXPECT_EQ(Shown(300), 0);
+    EXPECT_EQ(Shown(301), 1 << 21);
+    EXPECT_EQ(Shown(302), 1 << 22);
+    EXPECT_EQ(markerNotices(), 0);
+    // The caller's own markers are still reported.
+    Call(SCI_MARKERADD, 5, 0);
+    EXPECT_EQ(markerNotices(), 1);
+}
+
 TEST_F(Markers, SetModMarksReadsNoFurtherThanTheBlock) {
     SetText("а\r\nб\r\nв\r\nг");
     // A block of an older, shorter text: lines beyond it count as unmodified.
