@@ -62,6 +62,9 @@ std::unique_ptr<Editor> OpenEditor(HWND parent, const char *windowClass, bool ow
                                    const std::string &text, const char *keywords, double &ms) {
     const double start = NowMs();
     auto editor = std::make_unique<Editor>(windowClass, parent, false);
+    // The plug-in's notification mask for both: by default Scintilla tells its parent of
+    // every fold level that changes, and that would be timed instead of the editors.
+    editor->Call(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER);
     editor->Call(SCI_SETTEXT, 0, text.c_str());
     if (lexer == Lexer::builtin)
         SetUpBuiltinLexer(*editor, own);
