@@ -1,6 +1,8 @@
 // The settings object: construction and access to the style table.
 #include "settings/settings.h"
 
+#include "settings/setting_table.h"
+
 // Table order of the style members; Bracket is declared out of table order.
 StyleEntry CSettingsDlg::* const CSettingsDlg::s_apStyles[StyleIndex::Count] = {
     &CSettingsDlg::KeyWord,
@@ -58,46 +60,13 @@ StyleEntry* CSettingsDlg::FindStyle(LPCSTR pszKey) {
 
 // The values LoadSettings gives when there is no settings file.
 void CSettingsDlg::SetDefaults() {
-    FoldComments = 1;
-    FoldLoops = 1;
-    FoldConditions = 1;
-    FoldCustomBlocks = 1;
-    FoldMethods = 1;
-    FoldLoopsOnOpen = 0;
-    FoldCommentsOnOpen = 1;
-    FoldConditionsOnOpen = 0;
-    FoldCustomBlocksOnOpen = 0;
-    FoldMethodsOnOpen = 1;
-    CustomKeyWords.Empty();
-    ShowCurrentLine = 1;
-    ShowIndents = 1;
-    ShowLineNumbersMargin = 1;
-    ShowBookMarksMargin = 1;
-    PageScroll = 0;
-    UnderFoldLines = 0;
-    TabWidth = 4;
-    EmbedMenu = 0;
-    CloseFoldKeyWords = "} #endregion <<--";
-    OpenFoldKeyWords = "{ #region -->>";
-    CaretWidth = 2;
-    LimitLinePos = 110;
-    SkipInProcComments = 0;
-    ShowFoldHints = 1;
-    InvertSelection = 1;
-    FoldCountLimit = 0;
-    FoldSubConditions = 1;
-    FoldSubConditionsOnOpen = 0;
-    ReadOnlyMode = 0;
-    LineNumbersRange = 5;
-    BMMarginWidth = 14;
-    FoldMarginWidth = 16;
-    TextMarginLeft = 0;
-    TextMarginRight = 0;
-    CustomWordsAsClasses = 0;
-    FoldHintLinesCount = 30;
-    Zoom = 0;
-    CopyOnSelection = 0;
-    SkipDescriptions = 0;
+    for (int i = 0; i < SettingCount(); i++) {
+        const SettingInfo& info = GetSettingInfo(i);
+        if (info.pText)
+            this->*info.pText = info.pszDefault;
+        else
+            SetNumber(*this, info, info.nDefault);
+    }
     for (int i = 0; i < StyleIndex::Count; i++)
         SetStyleDefaults(i, Style(i));
 }

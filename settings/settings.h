@@ -13,6 +13,8 @@
 
 #include "settings/style_entry.h"
 
+struct SettingInfo;
+
 // Resource of the dialog template.
 const UINT IDD_SETTINGS = 106;
 
@@ -30,6 +32,9 @@ public:
     void SaveZoom(int nLevel);
     void ReadStyle(LPCSTR pszKey, StyleEntry& style);
     CString FormatStyle(const StyleEntry& style) const;
+
+    // The dialog: the rich-edit library is loaded first when the process has not.
+    virtual INT_PTR DoModal();
 
     // The style table, by StyleIndex or by key (NULL for an unknown key).
     StyleEntry& Style(int nIndex);
@@ -117,9 +122,46 @@ public:
     CToolTipCtrl* m_pToolTip; // while the dialog is open
     StyleEntry* m_pCurStyle;  // the style the buttons change; NULL until one is chosen
     int m_nCurStyle;          // selected style, kept between openings
+    CFont m_fontDescription;  // of the style description, made at each opening
+
+    // The word list: the word trimmed, appended when it is a valid word.
+    bool AddCustomWord(LPCSTR pszWord);
+    // The word list and the style list, and the replacements of values the dialog
+    // does not take (bSaveAndValidate: towards the members).
+    void ExchangeLists(BOOL bSaveAndValidate);
+    void ShowSample(StyleEntry* pStyle);
+    // In front of the class library's hook of the font dialog: hides the colour and
+    // strikeout controls, which the styles do not have.
+    static UINT_PTR CALLBACK FontDialogHook(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+
+protected:
+    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    afx_msg void OnAddWord();
+    afx_msg void OnRemoveWord();
+    afx_msg void OnSelchangeStyle();
+    afx_msg void OnFont();
+    afx_msg void OnForeColor();
+    afx_msg void OnBackColor();
+    afx_msg void OnDestroy();
+    afx_msg void OnDefaults();
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     void SetDefaults();
+    void LoadSetting(const SettingInfo& info);
+    void ExchangeSetting(CDataExchange* pDX, const SettingInfo& info);
+    void AddToolTips();
+    void SetDescriptionFont();
+    // The selection-colour commands of the SelText menu; false for other commands.
+    bool OnSelForeCommand(UINT nID);
+    LRESULT OnDescriptionColor(HDC hDC, HWND hWnd);
+    CString SampleText(int nStyle) const;
 
     static StyleEntry CSettingsDlg::* const s_apStyles[StyleIndex::Count];
 };

@@ -5,6 +5,7 @@
 // bounded buffers, and face names are cut to what the system's font records hold.
 #include <vector>
 
+#include "settings/setting_table.h"
 #include "settings/settings.h"
 
 namespace {
@@ -120,67 +121,32 @@ void SetStyleField(StyleEntry& style, int nPiece, const CString& strPiece) {
 }  // namespace
 
 void CSettingsDlg::LoadSettings() {
-    SetDefaults();
-
-    CustomKeyWords = ReadLongText("CustomKeyWords");
-
-    FoldLoops = ReadNumber("FoldLoops", FoldLoops);
-    FoldComments = ReadNumber("FoldComments", FoldComments);
-    FoldConditions = ReadNumber("FoldConditions", FoldConditions);
-    FoldMethods = ReadNumber("FoldMethods", FoldMethods);
-    FoldCustomBlocks = ReadNumber("FoldCustomBlocks", FoldCustomBlocks);
-    FoldSubConditions = ReadNumber("FoldSubConditions", FoldSubConditions);
-    FoldLoopsOnOpen = ReadNumber("FoldLoopsOnOpen", FoldLoopsOnOpen);
-    FoldCommentsOnOpen = ReadNumber("FoldCommentsOnOpen", FoldCommentsOnOpen);
-    FoldConditionsOnOpen = ReadNumber("FoldConditionsOnOpen", FoldConditionsOnOpen);
-    FoldMethodsOnOpen = ReadNumber("FoldMethodsOnOpen", FoldMethodsOnOpen);
-    FoldCustomBlocksOnOpen = ReadNumber("FoldCustomBlocksOnOpen", FoldCustomBlocksOnOpen);
-    SkipInProcComments = ReadNumber("SkipInProcComments", SkipInProcComments);
-    FoldSubConditionsOnOpen = ReadNumber("FoldSubConditionsOnOpen", FoldSubConditionsOnOpen);
-    ShowCurrentLine = ReadNumber("ShowCurrentLine", ShowCurrentLine);
-    ShowIndents = ReadNumber("ShowIndents", ShowIndents);
-    ShowLineNumbersMargin = ReadNumber("ShowLineNumbersMargin", ShowLineNumbersMargin);
-    ShowBookMarksMargin = ReadNumber("ShowBookMarksMargin", ShowBookMarksMargin);
-    PageScroll = ReadNumber("PageScroll", PageScroll);
-    UnderFoldLines = ReadNumber("UnderFoldLines", UnderFoldLines);
-    ShowFoldHints = ReadNumber("ShowFoldHints", ShowFoldHints);
-    TabWidth = static_cast<UINT>(ReadNumber("TabWidth", TabWidth));
-    if (TabWidth == 0)
-        TabWidth = 4;
-    EmbedMenu = ReadNumber("EmbedMenu", EmbedMenu);
-    InvertSelection = ReadNumber("InvertSelection", InvertSelection);
-
-    // At most 254 characters of each: the buffer is 255 bytes.
-    OpenFoldKeyWords = ReadText("OpenFoldKeyWords", 255);
-    if (OpenFoldKeyWords.IsEmpty())
-        OpenFoldKeyWords = "{ #region -->>";
-    CloseFoldKeyWords = ReadText("CloseFoldKeyWords", 255);
-    if (CloseFoldKeyWords.IsEmpty())
-        CloseFoldKeyWords = "} #endregion <<--";
-
-    CaretWidth = static_cast<BYTE>(ReadNumber("CaretWidth", CaretWidth));
-    if (CaretWidth == 0)
-        CaretWidth = 2;
-    LimitLinePos = static_cast<UINT>(ReadNumber("LimitLinePos", LimitLinePos));
-    if (LimitLinePos == 0)
-        LimitLinePos = 110;
-    FoldCountLimit = static_cast<UINT>(ReadNumber("FoldCountLimit", FoldCountLimit));
-    ReadOnlyMode = ReadNumber("ReadOnlyMode", ReadOnlyMode);
-    LineNumbersRange = static_cast<UINT>(ReadNumber("LineNumbersRange", LineNumbersRange));
-    if (LineNumbersRange == 0)
-        LineNumbersRange = 1;
-    BMMarginWidth = static_cast<BYTE>(ReadNumber("BMMarginWidth", BMMarginWidth));
-    FoldMarginWidth = static_cast<BYTE>(ReadNumber("FoldMarginWidth", FoldMarginWidth));
-    TextMarginLeft = static_cast<BYTE>(ReadNumber("TextMarginLeft", TextMarginLeft));
-    TextMarginRight = static_cast<BYTE>(ReadNumber("TextMarginRight", TextMarginRight));
-    CustomWordsAsClasses = ReadNumber("CustomWordsAsClasses", CustomWordsAsClasses);
-    FoldHintLinesCount = static_cast<UINT>(ReadNumber("FoldHintLinesCount", FoldHintLinesCount));
-    Zoom = static_cast<short>(ReadNumber("Zoom", Zoom));
-    CopyOnSelection = ReadNumber("CopyOnSelection", CopyOnSelection);
-    SkipDescriptions = ReadNumber("SkipDescriptions", SkipDescriptions);
-
-    for (int i = 0; i < StyleIndex::Count; i++)
+    for (int i = 0; i < SettingCount(); i++)
+        LoadSetting(GetSettingInfo(i));
+    for (int i = 0; i < StyleIndex::Count; i++) {
+        SetStyleDefaults(i, Style(i));
         ReadStyle(GetStyleInfo(i).pszKey, Style(i));
+    }
+}
+
+// The value of one plain setting, or its default, with the replacement of a 0.
+void CSettingsDlg::LoadSetting(const SettingInfo& info) {
+    switch (info.kind) {
+    case skWords:
+        this->*info.pText = ReadLongText(info.pszKey);
+        break;
+    case skText:
+        // At most 254 characters: the buffer is 255 bytes.
+        this->*info.pText = ReadText(info.pszKey, 255);
+        if (info.bEmptyIsDefault && (this->*info.pText).IsEmpty())
+            this->*info.pText = info.pszDefault;
+        break;
+    default:
+        SetNumber(*this, info, ReadNumber(info.pszKey, info.nDefault));
+        if (GetNumber(*this, info) == 0)
+            SetNumber(*this, info, info.nZeroOnLoad);
+        break;
+    }
 }
 
 // Fields: face; text colour; background colour; bold; italic; size; underline;
@@ -216,47 +182,26 @@ CString CSettingsDlg::FormatStyle(const StyleEntry& style) const {
 }
 
 void CSettingsDlg::SaveSettings() {
-    WriteOnOff("FoldLoops", FoldLoops);
-    WriteOnOff("FoldComments", FoldComments);
-    WriteOnOff("FoldConditions", FoldConditions);
-    WriteOnOff("FoldMethods", FoldMethods);
-    WriteOnOff("FoldCustomBlocks", FoldCustomBlocks);
-    WriteOnOff("FoldLoopsOnOpen", FoldLoopsOnOpen);
-    WriteOnOff("FoldCommentsOnOpen", FoldCommentsOnOpen);
-    WriteOnOff("FoldConditionsOnOpen", FoldConditionsOnOpen);
-    WriteOnOff("FoldMethodsOnOpen", FoldMethodsOnOpen);
-    WriteOnOff("FoldCustomBlocksOnOpen", FoldCustomBlocksOnOpen);
-    WriteOnOff("FoldSubConditions", FoldSubConditions);
-    WriteOnOff("FoldSubConditionsOnOpen", FoldSubConditionsOnOpen);
-    WriteText("CustomKeyWords", CustomKeyWords);
-    WriteOnOff("ShowCurrentLine", ShowCurrentLine);
-    WriteOnOff("ShowIndents", ShowIndents);
-    WriteOnOff("ShowLineNumbersMargin", ShowLineNumbersMargin);
-    WriteOnOff("ShowBookMarksMargin", ShowBookMarksMargin);
-    WriteOnOff("PageScroll", PageScroll);
-    WriteOnOff("UnderFoldLines", UnderFoldLines);
-    WriteUnsigned("TabWidth", TabWidth);
-    WriteOnOff("EmbedMenu", EmbedMenu);
-    WriteText("OpenFoldKeyWords", OpenFoldKeyWords);
-    WriteText("CloseFoldKeyWords", CloseFoldKeyWords);
-    WriteUnsigned("CaretWidth", CaretWidth);
-    WriteUnsigned("LimitLinePos", LimitLinePos);
-    WriteOnOff("SkipInProcComments", SkipInProcComments);
-    WriteOnOff("ShowFoldHints", ShowFoldHints);
-    WriteOnOff("InvertSelection", InvertSelection);
-    WriteUnsigned("FoldCountLimit", FoldCountLimit);
-    WriteNumber("ReadOnlyMode", ReadOnlyMode);
-    WriteUnsigned("LineNumbersRange", LineNumbersRange);
-    WriteUnsigned("BMMarginWidth", BMMarginWidth);
-    WriteUnsigned("FoldMarginWidth", FoldMarginWidth);
-    WriteUnsigned("TextMarginLeft", TextMarginLeft);
-    WriteUnsigned("TextMarginRight", TextMarginRight);
-    WriteNumber("CustomWordsAsClasses", CustomWordsAsClasses);
-    WriteUnsigned("FoldHintLinesCount", FoldHintLinesCount);
-    WriteNumber("Zoom", Zoom);
-    WriteNumber("CopyOnSelection", CopyOnSelection);
-    WriteNumber("SkipDescriptions", SkipDescriptions);
-
+    for (int i = 0; i < SettingCount(); i++) {
+        const SettingInfo& info = GetSettingInfo(i);
+        switch (info.kind) {
+        case skOnOff:
+            WriteOnOff(info.pszKey, this->*info.pOnOff);
+            break;
+        case skFlag:
+        case skInt16:
+            WriteNumber(info.pszKey, GetNumber(*this, info));
+            break;
+        case skUInt32:
+        case skUInt8:
+            WriteUnsigned(info.pszKey, static_cast<UINT>(GetNumber(*this, info)));
+            break;
+        case skText:
+        case skWords:
+            WriteText(info.pszKey, this->*info.pText);
+            break;
+        }
+    }
     for (int i = 0; i < StyleIndex::Count; i++) {
         WritePrivateProfileStringA(kStyles, GetStyleInfo(i).pszKey, FormatStyle(Style(i)),
                                    g_strSettingsPath);
