@@ -1,0 +1,193 @@
+// The settings dialog as a user reaches it: the plug-in's menu through the keyboard,
+// a new tab width typed into its field, a new keyword colour picked with the mouse,
+// OK; the module opened afterwards, and the one opened at the next start, use them.
+#include "image_check.h"
+#include "window_capture.h"
+#include "workbench_process.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The component's messages used here (Scintilla.h).
+const UINT SCI_GETTABWIDTH = 2121;
+const UINT SCI_STYLEGETFORE = 2481;
+
+const char componentClass[] = "Scintilla";
+// Style of the built-in language's keywords in the component.
+const int keywordStyle = 3;
+
+const int tabWidthField = 1020;
+const int foreColourButton = 1015;
+const int fontButton = 1014;
+// The basic colours of the system's colour dialog.
+const int basicColours = 720;
+
+struct DialogSearch {
+    DWORD process;
+    HWND except;
+    const char *title;   // null for any
+    HWND found;
+};
+
+BOOL CALLBACK FindDialog(HWND window, LPARAM param) {
+    DialogSearch &search = *reinterpret_cast<DialogSearch *>(param);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char className[16] = "", title[64] = "";
+    GetClassNameA(window, className, sizeof className);
+    GetWindowTextA(window, title, sizeof title);
+    if (process == search.process && window != search.except && IsWindowVisible(window) &&
+        strcmp(className, "#32770") == 0 && (!search.title || strcmp(title, search.title) == 0)) {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A visible dialog of the workbench, other than `except`.
+HWND WaitForDialog(const WorkbenchProcess &workbench, const char *title, HWND except = nullptr) {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 20000; Sleep(50)) {
+        DialogSearch search = {workbench.Id(), except, title, nullptr};
+        EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
+        if (search.found)
+            return search.found;
+    }
+    return nullptr;
+}
+
+bool WaitUntilGone(HWND window) {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 20000; Sleep(50)) {
+        if (!IsWindow(window) || !IsWindowVisible(window))
+            return true;
+    }
+    return false;
+}
+
+POINT Centre(HWND window) {
+    RECT rect;
+    GetClientRect(window, &rect);
+    return {rect.right / 2, rect.bottom / 2};
+}
+
+bool ClickItem(WorkbenchProcess &workbench, HWND dialog, int id) {
+    HWND item = GetDlgItem(dialog, id);
+    return item && workbench.ClickAt(item, Centre(item)) && workbench.WaitForInputIdle();
+}
+
+// A picture of the window's client area, for the documentation; kept next to the
+// test binaries. (Without a window manager nobody draws the frames.)
+void SavePicture(HWND window, const char *file) {
+    workbench::WaitUntilPainted(300, 3000);
+    workbench::Image whole;
+    ASSERT_TRUE(workbench::CaptureWindow(window, whole));
+    RECT frame, client;
+    GetWindowRect(window, &frame);
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT *>(&client), 2);
+    workbench::Image image;
+    image.width = client.right - client.left;
+    image.height = client.bottom - client.top;
+    for (int y = 0; y < image.height; y++) {
+        const auto row = whole.rgb.begin() +
+            (static_cast<size_t>(y + client.top - frame.top) * whole.width + (client.left - frame.left)) * 3;
+        image.rgb.insert(image.rgb.end(), row, row + static_cast<size_t>(image.width) * 3);
+    }
+    std::string error;
+    EXPECT_TRUE(workbench::WriteImageFile(file, image, error)) << file << ": " << error;
+}
+
+// The settings command of the plug-in's menu: with no module open the menu bar is
+// "Файл", "Правка", "Окна", "Tintra", and "Настройки..." ends the last of them.
+HWND OpenSettings(WorkbenchProcess &workbench) {
+    // The first menu by the mouse, then along the menu bar by the keyboard.
+    HWND main = workbench.MainWindow();
+    if (!main || !workbench.WaitForInputIdle() || !workbench.ClickAt(main, {12, -GetSystemMetrics(SM_CYMENU) / 2}))
+        return nullptr;
+    // The menu's own loop takes the keys: the marker of handled input comes back
+    // before a menu has opened, so each key also waits for the menu to show.
+    for (WORD key : {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_UP, VK_RETURN}) {
+        Sleep(300);
+        if (!workbench.PressKey(key) || !workbench.WaitForInputIdle())
+            return nullptr;
+    }
+    return WaitForDialog(workbench, "Настройки");
+}
+
+// The value of a style key of the settings file: "face;fore;back;...".
+COLORREF StyleFore(const std::string &ini, const std::string &key) {
+    const size_t at = ini.find("\r\n" + key + "=");
+    if (at == std::string::npos)
+        return CLR_INVALID;
+    const size_t fore = ini.find(';', at) + 1;
+    return static_cast<COLORREF>(strtoul(ini.c_str() + fore, nullptr, 10));
+}
+
+}
+
+TEST(SettingsDialog, TabWidthAndKeywordColourReachTheNextEditor) {
+    SampleCopy samples;
+    const std::string ini = samples.Path("Config/Vexilo.ini");
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder()}));
+    ASSERT_NE(workbench.WaitForFocus("SysTreeView32"), nullptr);
+    HWND dialog = OpenSettings(workbench);
+    ASSERT_NE(dialog, nullptr) << "the plug-in's menu opens the settings dialog";
+
+    // The tab width field: its text replaced by typing.
+    HWND tabWidth = GetDlgItem(dialog, tabWidthField);
+    ASSERT_TRUE(workbench.ClickAt(tabWidth, {4, 4}));
+    ASSERT_TRUE(workbench.PressKey(VK_HOME));
+    ASSERT_TRUE(workbench.PressChord({VK_SHIFT, VK_END}));
+    ASSERT_TRUE(workbench.TypeText("8"));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    SavePicture(dialog, "settings-dialog.png");
+
+    // The font dialog, for its picture only.
+    ASSERT_TRUE(ClickItem(workbench, dialog, fontButton));
+    HWND font = WaitForDialog(workbench, nullptr, dialog);
+    ASSERT_NE(font, nullptr);
+    SavePicture(font, "settings-font-dialog.png");
+    ASSERT_TRUE(ClickItem(workbench, font, IDCANCEL));
+    ASSERT_TRUE(WaitUntilGone(font));
+
+    // The keyword style is the one selected: its text colour, the first basic colour.
+    ASSERT_TRUE(ClickItem(workbench, dialog, foreColourButton));
+    HWND colour = WaitForDialog(workbench, nullptr, dialog);
+    ASSERT_NE(colour, nullptr);
+    HWND cells = GetDlgItem(colour, basicColours);
+    ASSERT_NE(cells, nullptr);
+    RECT rect;
+    GetClientRect(cells, &rect);
+    ASSERT_TRUE(workbench.ClickAt(cells, {rect.right / 16, rect.bottom / 12}));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    ASSERT_TRUE(ClickItem(workbench, colour, IDOK));
+    ASSERT_TRUE(WaitUntilGone(colour));
+
+    ASSERT_TRUE(ClickItem(workbench, dialog, IDOK));
+    ASSERT_TRUE(WaitUntilGone(dialog));
+
+    const std::string saved = ReadBytes(ini);
+    EXPECT_NE(saved.find("\r\nTabWidth=8\r\n"), std::string::npos) << saved;
+    const COLORREF keyword = StyleFore(saved, "KeyWord");
+    ASSERT_NE(keyword, CLR_INVALID);
+    EXPECT_NE(keyword, 0x0000FFu) << "a new colour for the keywords";
+
+    // A module opened now, in the configuration window by the keyboard.
+    ASSERT_NE(workbench.WaitForFocus("SysTreeView32"), nullptr);
+    ASSERT_TRUE(workbench.PressKey(VK_RETURN));
+    HWND editor = workbench.WaitForFocus(componentClass);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(SendMessageA(editor, SCI_GETTABWIDTH, 0, 0), 8);
+    EXPECT_EQ(static_cast<COLORREF>(SendMessageA(editor, SCI_STYLEGETFORE, keywordStyle, 0)), keyword);
+    std::string box;
+    EXPECT_EQ(workbench.Close(box), 0) << box;
+
+    // The next start reads them from the file.
+    WorkbenchProcess again;
+    ASSERT_TRUE(again.Start({samples.Folder(), "--open", "ГлобальныйМодуль"}));
+    editor = again.WaitForFocus(componentClass);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(SendMessageA(editor, SCI_GETTABWIDTH, 0, 0), 8);
+    EXPECT_EQ(static_cast<COLORREF>(SendMessageA(editor, SCI_STYLEGETFORE, keywordStyle, 0)), keyword);
+}
