@@ -8,51 +8,60 @@ namespace {
 
 typedef CSettingsDlg D;
 
-SettingInfo Blank(LPCSTR pszKey, SettingKind kind, long nDefault, int nControl) {
-    SettingInfo info = {pszKey, kind, NULL, NULL, NULL, NULL, NULL, nDefault, NULL, 0, 0, false,
-                        nControl};
-    return info;
-}
+const int kSettingCount = 40;
 
-SettingInfo OnOff(LPCSTR pszKey, BOOL D::* pMember, BOOL bDefault, int nControl,
-                  SettingKind kind = skOnOff) {
-    SettingInfo info = Blank(pszKey, kind, bDefault, nControl);
+void Bind(SettingInfo& info, BOOL D::* pMember) {
     info.pOnOff = pMember;
+}
+void Bind(SettingInfo& info, UINT D::* pMember) {
+    info.pUInt32 = pMember;
+}
+void Bind(SettingInfo& info, BYTE D::* pMember) {
+    info.pUInt8 = pMember;
+}
+void Bind(SettingInfo& info, short D::* pMember) {
+    info.pInt16 = pMember;
+}
+void Bind(SettingInfo& info, CString D::* pMember) {
+    info.pText = pMember;
+}
+
+template <class T>
+SettingInfo Setting(LPCSTR pszKey, SettingKind kind, T D::* pMember, long nDefault, int nControl,
+                    long nZeroOnLoad = 0, long nZeroInDialog = 0) {
+    SettingInfo info = {pszKey, kind, NULL, NULL, NULL, NULL, NULL, nDefault, NULL,
+                        nZeroOnLoad, nZeroInDialog, false, nControl};
+    Bind(info, pMember);
     return info;
 }
 
+SettingInfo OnOff(LPCSTR pszKey, BOOL D::* pMember, BOOL bDefault, int nControl) {
+    return Setting(pszKey, skOnOff, pMember, bDefault, nControl);
+}
+
+// Written as the member's value rather than as "1" or "0".
 SettingInfo Flag(LPCSTR pszKey, BOOL D::* pMember, int nControl) {
-    return OnOff(pszKey, pMember, 0, nControl, skFlag);
+    return Setting(pszKey, skFlag, pMember, 0, nControl);
 }
 
 SettingInfo UInt32(LPCSTR pszKey, UINT D::* pMember, long nDefault, int nControl,
                    long nZeroOnLoad = 0, long nZeroInDialog = 0) {
-    SettingInfo info = Blank(pszKey, skUInt32, nDefault, nControl);
-    info.pUInt32 = pMember;
-    info.nZeroOnLoad = nZeroOnLoad;
-    info.nZeroInDialog = nZeroInDialog;
-    return info;
+    return Setting(pszKey, skUInt32, pMember, nDefault, nControl, nZeroOnLoad, nZeroInDialog);
 }
 
 SettingInfo UInt8(LPCSTR pszKey, BYTE D::* pMember, long nDefault, int nControl,
                   long nZeroOnLoad = 0, long nZeroInDialog = 0) {
-    SettingInfo info = Blank(pszKey, skUInt8, nDefault, nControl);
-    info.pUInt8 = pMember;
-    info.nZeroOnLoad = nZeroOnLoad;
-    info.nZeroInDialog = nZeroInDialog;
-    return info;
+    return Setting(pszKey, skUInt8, pMember, nDefault, nControl, nZeroOnLoad, nZeroInDialog);
 }
 
 SettingInfo Int16(LPCSTR pszKey, short D::* pMember, long nDefault, int nControl) {
-    SettingInfo info = Blank(pszKey, skInt16, nDefault, nControl);
-    info.pInt16 = pMember;
-    return info;
+    return Setting(pszKey, skInt16, pMember, nDefault, nControl);
 }
 
+// An empty text becomes the default, when there is one.
 SettingInfo Text(LPCSTR pszKey, CString D::* pMember, LPCSTR pszDefault, int nControl,
                  SettingKind kind = skText) {
-    SettingInfo info = Blank(pszKey, kind, 0, nControl);
-    info.pText = pMember;
+    SettingInfo info = Setting(pszKey, kind, pMember, 0, nControl);
     info.pszDefault = pszDefault;
     info.bEmptyIsDefault = *pszDefault != 0;
     return info;
@@ -102,7 +111,7 @@ const SettingInfo* Table() {
         Flag("CopyOnSelection", &D::CopyOnSelection, IDC_COPY_ON_SELECTION),
         Flag("SkipDescriptions", &D::SkipDescriptions, IDC_SKIP_DESCRIPTIONS),
     };
-    static_assert(sizeof(s_table) / sizeof(s_table[0]) == 40, "forty plain settings");
+    static_assert(sizeof(s_table) / sizeof(s_table[0]) == kSettingCount, "one row a setting");
     return s_table;
 }
 
@@ -122,7 +131,7 @@ const int kExchange[] = {
 }  // namespace
 
 int SettingCount() {
-    return 40;
+    return kSettingCount;
 }
 
 const SettingInfo& GetSettingInfo(int nIndex) {

@@ -337,6 +337,53 @@ TEST_F(SettingsDialog, BadNumberStopsTheExchangeAtItsField) {
     EXPECT_TRUE(FileHas("FoldHintLinesCount=30"));
 }
 
+TEST_F(SettingsDialog, OpeningAddsTipsAndTheDescriptionLook) {
+    m_dlg.LoadSettings();
+    int nTools = 0, nInitial = 0, nAutoPop = 0;
+    HWND hFirstTool = NULL, hLastTool = NULL;
+    LOGFONT lf = {};
+    LRESULT hBrush = 0;
+    COLORREF crText = 0;
+    Run({[&] {
+        if (!Up())
+            return false;
+        CToolTipCtrl* pTip = m_dlg.m_pToolTip;
+        EXPECT_NE(nullptr, pTip);
+        if (!pTip)
+            return true;
+        nTools = pTip->GetToolCount();
+        nInitial = pTip->GetDelayTime(TTDT_INITIAL);
+        nAutoPop = pTip->GetDelayTime(TTDT_AUTOPOP);
+        TOOLINFOA ti = {};
+        ti.cbSize = TTTOOLINFOA_V1_SIZE;
+        ::SendMessageA(pTip->m_hWnd, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&ti));
+        hFirstTool = reinterpret_cast<HWND>(ti.uId);
+        ::SendMessageA(pTip->m_hWnd, TTM_ENUMTOOLSA, nTools - 1, reinterpret_cast<LPARAM>(&ti));
+        hLastTool = reinterpret_cast<HWND>(ti.uId);
+        HFONT hFont = reinterpret_cast<HFONT>(::SendMessageA(Item(IDC_STYLE_DESCRIPTION), WM_GETFONT, 0, 0));
+        ::GetObjectA(hFont, sizeof(lf), &lf);
+        HDC hDC = ::GetDC(Item(IDC_STYLE_DESCRIPTION));
+        hBrush = ::SendMessageA(m_dlg.m_hWnd, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hDC),
+                                reinterpret_cast<LPARAM>(Item(IDC_STYLE_DESCRIPTION)));
+        crText = ::GetTextColor(hDC);
+        ::ReleaseDC(Item(IDC_STYLE_DESCRIPTION), hDC);
+        hFirstTool = hFirstTool == Item(IDC_SHOW_CURRENT_LINE) ? hFirstTool : NULL;
+        hLastTool = hLastTool == Item(IDC_WORDS_AS_CLASSES) ? hLastTool : NULL;
+        return true;
+    }}, IDCANCEL);
+    EXPECT_EQ(17, nTools);
+    EXPECT_EQ(100, nInitial);
+    EXPECT_EQ(10000, nAutoPop);
+    EXPECT_NE(nullptr, hFirstTool) << "the current-line box comes first";
+    EXPECT_NE(nullptr, hLastTool) << "the words-as-objects box comes last";
+    EXPECT_EQ(nullptr, m_dlg.m_pToolTip) << "gone with the dialog";
+    EXPECT_STREQ("Tahoma", lf.lfFaceName);
+    EXPECT_EQ(-MulDiv(7, ScreenPixelsPerInch(), 72), lf.lfHeight);
+    EXPECT_EQ(RUSSIAN_CHARSET, lf.lfCharSet);
+    EXPECT_EQ(reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH)), hBrush);
+    EXPECT_EQ(0x5A5A5Au, crText);
+}
+
 TEST_F(SettingsDialog, FirstOpeningShowsKeyWord) {
     m_dlg.LoadSettings();
     std::string strSample, strDescription;
