@@ -75,9 +75,12 @@ bool ClickItem(WorkbenchProcess &workbench, HWND dialog, int id) {
     return item && workbench.ClickAt(item, Centre(item)) && workbench.WaitForInputIdle();
 }
 
-// A picture of the window's client area, for the documentation; kept next to the
-// test binaries. (Without a window manager nobody draws the frames.)
+// With VEXILO_SCREENSHOTS set to a folder, a picture of the window's client area
+// goes there as FILE (without a window manager nobody draws the frames).
 void SavePicture(HWND window, const char *file) {
+    const char *folder = getenv("VEXILO_SCREENSHOTS");
+    if (!folder)
+        return;
     workbench::WaitUntilPainted(300, 3000);
     workbench::Image whole;
     ASSERT_TRUE(workbench::CaptureWindow(window, whole));
@@ -94,7 +97,8 @@ void SavePicture(HWND window, const char *file) {
         image.rgb.insert(image.rgb.end(), row, row + static_cast<size_t>(image.width) * 3);
     }
     std::string error;
-    EXPECT_TRUE(workbench::WriteImageFile(file, image, error)) << file << ": " << error;
+    const std::string path = std::string(folder) + "\\" + file;
+    EXPECT_TRUE(workbench::WriteImageFile(path, image, error)) << path << ": " << error;
 }
 
 // The settings command of the plug-in's menu: with no module open the menu bar is
