@@ -2,6 +2,18 @@
 // handler of its own.
 #include "view/editor_view.h"
 
+#include <string>
+
+#include "settings/settings.h"
+#include "view/fold_hint.h"
+
+namespace {
+
+const int nBookmarkMargin = 1;
+const int nFoldMargin = 2;
+
+}  // namespace
+
 BOOL CVexiloView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT *pResult) {
     const SCNotification *pScn = reinterpret_cast<const SCNotification *>(lParam);
     if (!pScn || !m_wndEditor.GetSafeHwnd() || pScn->nmhdr.hwndFrom != m_wndEditor.GetSafeHwnd())
@@ -13,6 +25,19 @@ BOOL CVexiloView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT *pResult) {
     case SCN_MODIFIED:
         OnSciModified(*pScn);
         break;
+    case SCN_MARGINCLICK:
+        OnSciMarginClick(*pScn);
+        break;
+    case SCN_DWELLEND:
+    case SCN_CALLTIPCLICK:
+        OnSciCancelCallTip(*pScn);
+        break;
+    case SCN_ZOOM:
+        OnSciZoom(*pScn);
+        break;
+    case SCN_FOLDHINT:
+        OnSciFoldHint(*pScn);
+        break;
     }
     return TRUE;
 }
@@ -22,8 +47,75 @@ void CVexiloView::OnSciUpdateUI(const SCNotification &) {
     if (m_bSelToHost)
         SyncSelectionToHost();
     m_bSelToHost = 1;
+    m_wndEditor.UpdatePairHighlight();
 }
 
 void CVexiloView::OnSciModified(const SCNotification &scn) {
     CopyEditToHost(scn);
+}
+
+void CVexiloView::OnSciMarginClick(const SCNotification &scn) {
+    const int nPos = static_cast<int>(scn.position);
+    if (scn.margin == nBookmarkMargin) {
+        ToggleBookmarkAt(nPos);
+    } else if (scn.margin == nFoldMargin) {
+        const BOOL bShift = (scn.modifiers & SCMOD_SHIFT) != 0;
+        const BOOL bCtrl = (scn.modifiers & SCMOD_CTRL) != 0;
+        if (bShift)
+            CommentBlockAt(nPos, !bCtrl);
+        else
+            m_wndEditor.ToggleBlockAt(nPos, bCtrl);
+    }
+}
+
+void CVexiloView::ToggleBookmarkAt(int nPos) {
+    const int nLine = static_cast<int>(m_wndEditor.SendSciMessage(SCI_LINEFROMPOSITION, nPos));
+    CTextDocument *pDoc = GetDocument();
+    if (!m_bBookmarkToHost || !pDoc)
+        return;
+    // The host's bookmark hook would show the change a second time.
+    CFlagClear bookmarkToEditor(m_bBookmarkToEditor);
+    const BOOL bSet = !pDoc->IsSetBookMark(nLine);
+    pDoc->SetBookMark(nLine, bSet);
+    m_wndEditor.SetBookmarkMarker(nLine, bSet);
+}
+
+// The host comments the block's lines out (or in); the component then shows what the
+// host selected.
+void CVexiloView::CommentBlockAt(int nPos, BOOL bComment) {
+    SelectBlock(nPos);
+    if (bComment)
+        OnCommSection();
+    else
+        OnUncommSection();
+    FollowHostSelection();
+}
+
+void CVexiloView::OnSciCancelCallTip(const SCNotification &) {
+    m_wndEditor.SendSciMessage(SCI_CALLTIPCANCEL);
+}
+
+void CVexiloView::OnSciZoom(const SCNotification &) {
+    // The margin keeps to the setting: zooming resizes the numbers, it does not show
+    // a margin the user turned off.
+    m_wndEditor.ShowLineNumbers(g_pSettings->ShowLineNumbersMargin ? TRUE : FALSE);
+    g_pSettings->SaveZoom(static_cast<int>(m_wndEditor.SendSciMessage(SCI_GETZOOM)));
+}
+
+void CVexiloView::OnSciFoldHint(const SCNotification &scn) {
+    const int nHeader = static_cast<int>(scn.line);
+    const int nLastChild = static_cast<int>(m_wndEditor.SendSciMessage(SCI_GETLASTCHILD, nHeader, -1));
+    const int nLast = FoldHintLastLine(nHeader, nLastChild, g_pSettings->FoldHintLinesCount);
+    // Line ends by the component: the last line of the text has none.
+    const int nStart = static_cast<int>(scn.position);
+    const int nTip = static_cast<int>(m_wndEditor.SendSciMessage(SCI_GETLINEENDPOSITION, nHeader));
+    const int nEnd = static_cast<int>(m_wndEditor.SendSciMessage(SCI_GETLINEENDPOSITION, nLast));
+    if (nEnd < nStart || nStart < 0)
+        return;
+    std::string text(static_cast<size_t>(nEnd - nStart) + 1, '\0');
+    Sci_TextRange range = {{nStart, nEnd}, &text[0]};
+    m_wndEditor.SendSciMessage(SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+    text.resize(static_cast<size_t>(nEnd - nStart));
+    FoldHintTipText(text);
+    m_wndEditor.SendSciMessage(SCI_CALLTIPSHOW, nTip, reinterpret_cast<LPARAM>(text.c_str()));
 }

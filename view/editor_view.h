@@ -102,6 +102,12 @@ private:
     // One handler per component notification (view/editor_notify.cpp).
     void OnSciUpdateUI(const SCNotification &scn);
     void OnSciModified(const SCNotification &scn);
+    void OnSciMarginClick(const SCNotification &scn);
+    void OnSciCancelCallTip(const SCNotification &scn);
+    void OnSciZoom(const SCNotification &scn);
+    void OnSciFoldHint(const SCNotification &scn);
+    void ToggleBookmarkAt(int nPos);
+    void CommentBlockAt(int nPos, BOOL bComment);
 
     void EmbedMenu();
     void ChooseLanguage(CTextDocument *pDoc);

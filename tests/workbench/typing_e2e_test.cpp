@@ -2,8 +2,6 @@
 // keys the host's editor types and those the component types, the fold margin, fold
 // hints, keyword pairs and zoom, each checked where a user would see the result (the
 // saved file, the settings file, the screen).
-#include "image_check.h"
-#include "window_capture.h"
 #include "workbench_process.h"
 
 #include <gtest/gtest.h>
@@ -63,14 +61,24 @@ bool WaitFor(HWND editor, UINT msg, WPARAM wParam, sptr_t wanted, DWORD millisec
     return true;
 }
 
-// The screenshots go where VEXILO_SCREENSHOTS names (a folder), otherwise to the temporary folder.
-void SaveScreenshot(HWND window, const std::string &name) {
+// A picture of the display at this point, on request: with VEXILO_SCREENSHOTS naming a
+// folder, the test leaves NAME.wanted there and waits until whoever watches the folder
+// has taken the picture NAME and removed the request. The display's owner takes it,
+// since under Wine one process cannot read what another has painted. For example:
+//   mkdir -p /tmp/shots; (while :; do for f in /tmp/shots/*.wanted; do [ -e "$f" ] &&
+//     import -window root "${f%.wanted}" && rm "$f"; done; sleep 0.2; done) &
+//   VEXILO_SCREENSHOTS='Z:\tmp\shots' wine workbench_e2e_tests.exe --gtest_filter='PluginEditor.*'
+void Screenshot(const std::string &name) {
     const char *folder = std::getenv("VEXILO_SCREENSHOTS");
-    const std::string path = folder ? std::string(folder) + "\\" + name : TempPath(name);
-    workbench::Image image;
-    ASSERT_TRUE(workbench::CaptureWindow(window, image));
-    std::string error;
-    EXPECT_TRUE(workbench::WriteImageFile(path, image, error)) << error;
+    if (!folder)
+        return;
+    const std::string request = std::string(folder) + "\\" + name + ".wanted";
+    HANDLE file = CreateFileA(request.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << request;
+    CloseHandle(file);
+    for (int i = 0; i < 150 && GetFileAttributesA(request.c_str()) != INVALID_FILE_ATTRIBUTES; i++)
+        Sleep(100);
+    EXPECT_EQ(GetFileAttributesA(request.c_str()), INVALID_FILE_ATTRIBUTES) << "nobody took " << name;
 }
 
 std::vector<std::string> Lines(const std::string &text) {
@@ -121,7 +129,6 @@ TEST(PluginEditor, FoldMarginHintsPairsAndZoom) {
     WorkbenchProcess workbench;
     HWND editor = OpenInPluginEditor(workbench, samples, "ГлобальныйМодуль");
     ASSERT_NE(editor, nullptr);
-    HWND main = workbench.MainWindow();
     const int header = 13;  // "Процедура Отладка(Текст) Экспорт"
     ASSERT_TRUE(WaitFor(editor, SCI_GETFOLDEXPANDED, header, 0)) << "the procedure folds on open";
 
@@ -132,7 +139,7 @@ TEST(PluginEditor, FoldMarginHintsPairsAndZoom) {
     ASSERT_TRUE(MoveMouseTo(editor, POINT{hint.x + 200, hint.y + 40}));
     ASSERT_TRUE(MoveMouseTo(editor, hint));
     ASSERT_TRUE(WaitFor(editor, SCI_CALLTIPACTIVE, 0, 1)) << "the fold hint shows as a call tip";
-    SaveScreenshot(main, "fold-hint.png");
+    Screenshot("fold-hint.png");
 
     ASSERT_TRUE(workbench.ClickAt(editor, FoldMarginAt(editor, header)));
     EXPECT_TRUE(WaitFor(editor, SCI_GETFOLDEXPANDED, header, 1)) << "a click in the fold margin unfolds";
@@ -142,9 +149,8 @@ TEST(PluginEditor, FoldMarginHintsPairsAndZoom) {
     const sptr_t endIf = Sci(editor, SCI_POSITIONFROMLINE, 16) + 1 + 9;
     ASSERT_TRUE(workbench.ClickAt(editor, PointOf(editor, endIf)));
     ASSERT_TRUE(WaitFor(editor, SCI_GETCURRENTPOS, 0, endIf));
-    workbench::WaitUntilPainted(200, 2000);
     Sleep(300);
-    SaveScreenshot(main, "paired-keywords.png");
+    Screenshot("paired-keywords.png");
 
     ASSERT_TRUE(workbench.ClickAt(editor, FoldMarginAt(editor, header), {VK_SHIFT}));
     ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
