@@ -36,6 +36,9 @@ void CScintillaWnd::ApplySettings() {
     CWnd *pParent = CWnd::FromHandle(::GetParent(m_hWnd));
     // Input handling reaches the view through this pointer; any other parent gets none.
     m_pView = dynamic_cast<CEditorOwner *>(pParent);
+    // The owner's host editor types Enter and Tab; the component must not as well.
+    if (m_pView)
+        ClearHostKeyBindings();
 
     SendSciMessage(SCI_CLEARDOCUMENTSTYLE, 0, 0);
     SendSciMessage(SCI_SETTABWIDTH, s.TabWidth, 0);

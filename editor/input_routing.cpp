@@ -37,6 +37,11 @@ private:
     CEditorOwner *m_pOwner;
 };
 
+// Ctrl without Alt (which with Ctrl is AltGr) makes keys commands, not characters.
+BOOL IsCommandChord() {
+    return ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0;
+}
+
 }  // namespace
 
 void CScintillaWnd::ClearHostKeyBindings() {
@@ -61,6 +66,10 @@ void CScintillaWnd::NoticeMoved() {
 }
 
 void CScintillaWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    // Windows gives a command chord no printable character, but Wine does: Ctrl and
+    // the keypad's "+" would zoom in and type a "+" too. Nobody types it.
+    if (nChar >= ' ' && nChar != 0x7F && IsCommandChord())
+        return;
     if (!m_pView) {
         Default();
         return;

@@ -28,7 +28,6 @@ BOOL CScintillaWnd::Create(LPCTSTR lpszWindowName, DWORD dwStyle, const RECT &re
     }
     pDirectFunction = reinterpret_cast<SciFnDirect>(SendMessage(SCI_GETDIRECTFUNCTION, 0, 0));
     pDirectPointer = reinterpret_cast<void *>(SendMessage(SCI_GETDIRECTPOINTER, 0, 0));
-    ClearHostKeyBindings();
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 // the component does itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "editor_fixture.h"
@@ -158,6 +159,28 @@ TEST_F(InputRouting, BackspaceAndDeleteGoToTheOwnerCtrlBackspaceToTheComponent) 
     Key(WM_KEYDOWN, VK_BACK);
     EXPECT_TRUE(owner.calls.empty());
     EXPECT_EQ(Text(), "один ");
+}
+
+TEST_F(InputRouting, PrintableCharactersOfCommandChordsAreTypedByNobody) {
+    // Ctrl and the keypad's "+" zooms in the component; Wine sends a "+" after it.
+    SetCtrl(true);
+    Key(WM_KEYDOWN, VK_ADD);
+    Key(WM_CHAR, '+');
+    Key(WM_CHAR, ')');
+    EXPECT_EQ(wnd.SendSciMessage(SCI_GETZOOM), 1);
+    // With Alt as well it is AltGr, which types.
+    BYTE state[256];
+    GetKeyboardState(state);
+    state[VK_MENU] = 0x80;
+    SetKeyboardState(state);
+    Key(WM_CHAR, ')');
+    state[VK_MENU] = 0;
+    SetKeyboardState(state);
+    SetCtrl(false);
+    EXPECT_TRUE(owner.calls.empty() ||
+                std::none_of(owner.calls.begin(), owner.calls.end(),
+                             [](const OwnerCall &call) { return call.nMsg == WM_CHAR; }));
+    EXPECT_EQ(Text(), "a)bc");
 }
 
 TEST_F(InputRouting, InsertSwitchesOvertypeOnBothSides) {
