@@ -2,6 +2,7 @@
 // keys the host's editor types and those the component types, the fold margin, fold
 // hints, keyword pairs and zoom, each checked where a user would see the result (the
 // saved file, the settings file, the screen).
+#include "window_capture.h"
 #include "workbench_process.h"
 
 #include <gtest/gtest.h>
@@ -61,24 +62,16 @@ bool WaitFor(HWND editor, UINT msg, WPARAM wParam, sptr_t wanted, DWORD millisec
     return true;
 }
 
-// A picture of the display at this point, on request: with VEXILO_SCREENSHOTS naming a
-// folder, the test leaves NAME.wanted there and waits until whoever watches the folder
-// has taken the picture NAME and removed the request. The display's owner takes it,
-// since under Wine one process cannot read what another has painted. For example:
-//   mkdir -p /tmp/shots; (while :; do for f in /tmp/shots/*.wanted; do [ -e "$f" ] &&
-//     import -window root "${f%.wanted}" && rm "$f"; done; sleep 0.2; done) &
-//   VEXILO_SCREENSHOTS='Z:\tmp\shots' wine workbench_e2e_tests.exe --gtest_filter='PluginEditor.*'
+// With VEXILO_SCREENSHOTS set to a folder, a picture of the screen goes there as NAME.
 void Screenshot(const std::string &name) {
     const char *folder = std::getenv("VEXILO_SCREENSHOTS");
     if (!folder)
         return;
-    const std::string request = std::string(folder) + "\\" + name + ".wanted";
-    HANDLE file = CreateFileA(request.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE) << request;
-    CloseHandle(file);
-    for (int i = 0; i < 150 && GetFileAttributesA(request.c_str()) != INVALID_FILE_ATTRIBUTES; i++)
-        Sleep(100);
-    EXPECT_EQ(GetFileAttributesA(request.c_str()), INVALID_FILE_ATTRIBUTES) << "nobody took " << name;
+    Sleep(1000);  // what just changed is painted by now
+    workbench::Image image;
+    ASSERT_TRUE(workbench::CaptureWindow(GetDesktopWindow(), image));
+    std::string error;
+    EXPECT_TRUE(workbench::WriteImageFile(std::string(folder) + "\\" + name, image, error)) << error;
 }
 
 std::vector<std::string> Lines(const std::string &text) {
