@@ -141,6 +141,18 @@ protected:
         return cr;
     }
 
+    // Once the colour dialog is up: the colour in its red, green and blue fields, OK.
+    bool ChooseColour(const char* pszRed, const char* pszGreen, const char* pszBlue) {
+        HWND hColour = FindCommonDialog(m_dlg.m_hWnd);
+        if (!hColour)
+            return false;
+        ::SetDlgItemTextA(hColour, 706, pszRed);
+        ::SetDlgItemTextA(hColour, 707, pszGreen);
+        ::SetDlgItemTextA(hColour, 708, pszBlue);
+        ::SendMessageA(hColour, WM_COMMAND, IDOK, 0);
+        return true;
+    }
+
     std::string m_strPath;
     CSettingsDlg m_dlg;
     CapturedMessageBoxes m_boxes;
@@ -493,14 +505,19 @@ TEST_F(SettingsDialog, SelectionColourMenu) {
              EXPECT_EQ(0xFE0000u, m_dlg.SelText.m_crFore);
              keep = SampleFormat();
              ::SendMessageA(m_dlg.m_hWnd, WM_COMMAND, ID_SELFORE_INVERT, 0);
+             EXPECT_EQ(1, m_dlg.InvertSelection);
+             EXPECT_EQ(0x00FFFFu, m_dlg.SelText.m_crFore);
+             // A colour of its own: the colour dialog runs until the next step.
+             ::SendMessageA(m_dlg.m_hWnd, WM_COMMAND, ID_SELFORE_CHOOSE, 0);
              return true;
-         }},
+         },
+         [&] { return ChooseColour("10", "20", "30"); }},
         IDCANCEL);
     EXPECT_TRUE(bMenuShown);
     EXPECT_EQ(0xFE0000u, keep.crTextColor);
     // Changes of the style area stay after Cancel.
-    EXPECT_EQ(1, m_dlg.InvertSelection);
-    EXPECT_EQ(0x00FFFFu, m_dlg.SelText.m_crFore);
+    EXPECT_EQ(0, m_dlg.InvertSelection);
+    EXPECT_EQ(RGB(10, 20, 30), m_dlg.SelText.m_crFore);
 }
 
 TEST_F(SettingsDialog, EditorBackgroundCarriesTheStylesThatShareIt) {
@@ -515,16 +532,7 @@ TEST_F(SettingsDialog, EditorBackgroundCarriesTheStylesThatShareIt) {
              Click(IDC_STYLE_BACK);
              return true;
          },
-         [&] {
-             HWND hColour = FindCommonDialog(m_dlg.m_hWnd);
-             if (!hColour)
-                 return false;
-             // The red, green and blue fields of the colour dialog.
-             for (int nField : {706, 707, 708})
-                 ::SetDlgItemTextA(hColour, nField, "0");
-             ::SendMessageA(hColour, WM_COMMAND, IDOK, 0);
-             return true;
-         }},
+         [&] { return ChooseColour("0", "0", "0"); }},
         IDCANCEL);
     EXPECT_EQ(0u, m_dlg.BackGround.m_crBack);
     for (int nStyle : {StyleIndex::KeyWord, StyleIndex::Number, StyleIndex::String,
@@ -556,14 +564,17 @@ TEST_F(SettingsDialog, FontDialogHasNoColourAndNoStrikeout) {
                  if (::IsWindowVisible(::GetDlgItem(hFont, nControl)))
                      visible.push_back(nControl);
              }
-             ::SendMessageA(hFont, WM_COMMAND, IDCANCEL, 0);
+             ::SendMessageA(hFont, WM_COMMAND, IDOK, 0);
              return true;
          }},
         IDCANCEL);
     EXPECT_TRUE(bOpened);
     EXPECT_EQ(std::vector<int>{1041}, visible);  // underline stays
+    // OK on the font it started with gives the style back as it was.
     EXPECT_EQ(Str(before.m_strFont), Str(m_dlg.KeyWord.m_strFont));
     EXPECT_EQ(before.m_nSize, m_dlg.KeyWord.m_nSize);
+    EXPECT_EQ(0, m_dlg.KeyWord.m_bBold);
+    EXPECT_EQ(0, m_dlg.KeyWord.m_bItalic);
 }
 
 TEST(StyleFont, ChosenFontGivesTheStyle) {
