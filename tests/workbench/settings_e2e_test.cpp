@@ -147,7 +147,7 @@ TEST(SettingsDialog, TabWidthAndKeywordColourReachTheNextEditor) {
     ASSERT_TRUE(workbench.WaitForInputIdle());
     SavePicture(dialog, "settings-dialog.png");
 
-    // The font dialog, for its picture only.
+    // The font dialog opens from its button (its picture is the second one).
     ASSERT_TRUE(ClickItem(workbench, dialog, fontButton));
     HWND font = WaitForDialog(workbench, nullptr, dialog);
     ASSERT_NE(font, nullptr);
