@@ -227,4 +227,27 @@ TEST_F(TextSync, KeyTypedBeforeTheComponentPaintsLandsAtItsSelection) {
     EXPECT_EQ(EditorText(pView), HostText(pDoc));
 }
 
+TEST_F(TextSync, HostSearchAndBookmarkCommandsOfTheMainFrameShowInTheActiveView) {
+    CBodyTextDoc *pDoc = NewDoc<CBodyTextDoc>(szModule, "C:\\m.txt");
+    CVexiloView *pView = OpenView(pDoc);
+    ASSERT_NE(pView, nullptr);
+    CFrameWnd *pFrame = pView->GetParentFrame();
+    pFrame->SetActiveView(pView);
+    // The frame stands in for the main frame: its commands go through the hook.
+    g_pMainFrame = pFrame;
+    InstallHooks();
+
+    pView->m_strFind = "КонецЕсли";
+    pFrame->SendMessage(WM_COMMAND, ID_TEXT_FIND_NEXT, 0);
+    EXPECT_EQ(pView->SendSciMessage(SCI_GETSELECTIONSTART), Pos(pView, 1, 3));
+    EXPECT_EQ(pView->SendSciMessage(SCI_GETSELECTIONEND), Pos(pView, 10, 3));
+    pDoc->SetBookMark(4, TRUE);
+    pFrame->SendMessage(WM_COMMAND, ID_TEXT_NEXT_BOOKMARK, 0);
+    EXPECT_EQ(pView->SendSciMessage(SCI_LINEFROMPOSITION, pView->SendSciMessage(SCI_GETCURRENTPOS)), 4);
+    Pump();
+    EXPECT_EQ(pView->m_ptSelStart.y, 4);
+    EXPECT_TRUE(pView->m_bSelToHost && pView->m_bForwardFocus);
+    g_pMainFrame = nullptr;
+}
+
 }  // namespace
