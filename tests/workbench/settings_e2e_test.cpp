@@ -56,9 +56,11 @@ HWND WaitForDialog(const WorkbenchProcess &workbench, const char *title, HWND ex
     return nullptr;
 }
 
-bool WaitUntilGone(HWND window) {
+// Until a dialog has gone and its owner takes input again (the owner is enabled
+// only after the dialog has been hidden).
+bool WaitUntilClosed(HWND window, HWND owner = nullptr) {
     for (DWORD start = GetTickCount(); GetTickCount() - start < 20000; Sleep(50)) {
-        if (!IsWindow(window) || !IsWindowVisible(window))
+        if ((!IsWindow(window) || !IsWindowVisible(window)) && (!owner || IsWindowEnabled(owner)))
             return true;
     }
     return false;
@@ -153,7 +155,7 @@ TEST(SettingsDialog, TabWidthAndKeywordColourReachTheNextEditor) {
     ASSERT_NE(font, nullptr);
     SavePicture(font, "settings-font-dialog.png");
     ASSERT_TRUE(ClickItem(workbench, font, IDCANCEL));
-    ASSERT_TRUE(WaitUntilGone(font));
+    ASSERT_TRUE(WaitUntilClosed(font, dialog));
 
     // The keyword style is the one selected: its text colour, the first basic colour.
     ASSERT_TRUE(ClickItem(workbench, dialog, foreColourButton));
@@ -166,10 +168,10 @@ TEST(SettingsDialog, TabWidthAndKeywordColourReachTheNextEditor) {
     ASSERT_TRUE(workbench.ClickAt(cells, {rect.right / 16, rect.bottom / 12}));
     ASSERT_TRUE(workbench.WaitForInputIdle());
     ASSERT_TRUE(ClickItem(workbench, colour, IDOK));
-    ASSERT_TRUE(WaitUntilGone(colour));
+    ASSERT_TRUE(WaitUntilClosed(colour, dialog));
 
     ASSERT_TRUE(ClickItem(workbench, dialog, IDOK));
-    ASSERT_TRUE(WaitUntilGone(dialog));
+    ASSERT_TRUE(WaitUntilClosed(dialog));
 
     const std::string saved = ReadBytes(ini);
     EXPECT_NE(saved.find("\r\nTabWidth=8\r\n"), std::string::npos) << saved;
