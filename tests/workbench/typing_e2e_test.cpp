@@ -115,7 +115,8 @@ TEST(PluginEditor, EveryKindOfKeyReachesTheSavedFileOnce) {
 // The global module opens with its procedures folded. Resting the pointer on the hint
 // field of one shows its text; a click in the fold margin unfolds it; after
 // "КонецЕсли" the keyword pair is highlighted; Shift and a click comment the procedure
-// out through the host; Ctrl and the zoom key write the zoom into the settings file.
+// out through the host; Ctrl and the zoom key write the zoom into the settings file, and
+// the next start opens at that zoom.
 TEST(PluginEditor, FoldMarginHintsPairsAndZoom) {
     SampleCopy samples;
     const std::string before = samples.Read("Global.txt");
@@ -160,7 +161,14 @@ TEST(PluginEditor, FoldMarginHintsPairsAndZoom) {
     ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_ADD}));
     const std::string settings = WaitForChange(ini, settingsBefore);
     EXPECT_NE(settings.find("Zoom=1"), std::string::npos) << settings;
-
     std::string box;
     EXPECT_EQ(workbench.Close(box), 0) << box;
+
+    // The next start opens its editors at that zoom, the commented block in them.
+    WorkbenchProcess again;
+    editor = OpenInPluginEditor(again, samples, "ГлобальныйМодуль");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(WaitFor(editor, SCI_GETZOOM, 0, 1));
+    EXPECT_EQ(Sci(editor, SCI_GETCHARAT, Sci(editor, SCI_POSITIONFROMLINE, header)), '/');
+    EXPECT_EQ(again.Close(box), 0) << box;
 }
