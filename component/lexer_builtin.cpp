@@ -49,12 +49,12 @@ const char *SCI_METHOD LexerBuiltin::DescribeWordListSets() {
 }
 
 Sci_Position SCI_METHOD LexerBuiltin::WordListSet(int n, const char *wl) {
-    if (!wl || n < 0 || n > 3)
+    if (!wl || n < 0 || n > 4)
         return -1;
     // Keywords compare without regard to case: the lists are folded once, words as they are lexed.
     const std::string lowered = Lowered1251(wl);
-    if (n == 0 || n == 1) {
-        WordList &list = n == 0 ? keywords : extraWords;
+    if (n == 0 || n == 1 || n == 4) {
+        WordList &list = n == 0 ? keywords : n == 1 ? extraWords : globalMethods;
         return list.Set(lowered.c_str()) ? 0 : -1;
     }
     std::vector<std::string> words;

@@ -125,6 +125,7 @@ private:
     OptionSetBuiltin optionSet;
     Lexilla::WordList keywords;
     Lexilla::WordList extraWords;
+    Lexilla::WordList globalMethods;  // procedures and functions of the global module
     std::vector<std::string> customOpen;
     std::vector<std::string> customClose;
     std::vector<LineInfo> lines;

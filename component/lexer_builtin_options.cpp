@@ -32,6 +32,7 @@ const char *const wordListsBuiltin[] = {
     "Extra words (object kinds such as Справочник)",
     "Comment words that open a custom block",
     "Comment words that close a custom block",
+    "Procedures and functions of the global module",
     nullptr,
 };
 

@@ -137,6 +137,8 @@ Sci_Position LexerBuiltin::LexWord(LexAccessor &styler, Sci_Position pos, LineSc
         } else if (extraWords.InList(word.c_str())) {
             style = SCE_1C_EXTRAWORD;
             extra = true;
+        } else if (globalMethods.InList(word.c_str())) {
+            style = SCE_1C_GLOBALMETHOD;
         }
     }
     if (style == SCE_1C_KEYWORD) {

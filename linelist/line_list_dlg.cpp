@@ -2,6 +2,7 @@
 #include "linelist/line_list_dlg.h"
 
 #include "editor/scintilla_wnd.h"
+#include "linelist/line_preview.h"
 #include "resource.h"
 
 namespace {
@@ -41,10 +42,6 @@ int CLineListDlg::NextLine(int nLine) {
                      : -1;
 }
 
-CString CLineListDlg::LineText(int nLine) {
-    return static_cast<CBodyTextDoc *>(m_pDoc)->GetLineAsString(nLine);
-}
-
 BOOL CLineListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(m_bBookmarks ? " Закладки" : " Измененные строки");
@@ -52,7 +49,7 @@ BOOL CLineListDlg::OnInitDialog() {
     // Both sources wrap around to their first line; a line not past the previous
     // one means the enumeration has come round.
     for (int nLine = m_pDoc ? FirstLine() : -1; nLine >= 0;) {
-        CString strText = LineText(nLine);
+        CString strText = DocumentLine(m_pDoc, nLine);
         strText.Remove('\t');
         CString strItem;
         strItem.Format("%d: %s", nLine + 1, static_cast<LPCSTR>(strText));
@@ -80,26 +77,7 @@ void CLineListDlg::OnSelChange() {
     const int nLine = static_cast<int>(m_wndList.GetItemData(nItem));
     m_nLine = nLine;
 
-    int nFirst = nLine - nPreviewBefore;
-    if (nFirst < 0)
-        nFirst = 0;
-    int nEnd = nLine + nPreviewAfter;
-    if (nEnd > m_pDoc->GetLineCount())
-        nEnd = m_pDoc->GetLineCount();
-
-    CString strPreview;
-    int nSelStart = 0;
-    int nSelEnd = 0;
-    for (int k = nFirst; k < nEnd; ++k) {
-        if (k == nLine)
-            nSelStart = strPreview.GetLength();
-        strPreview += LineText(k);
-        strPreview += "\r\n";
-        if (k == nLine)
-            nSelEnd = strPreview.GetLength() - 2;
-    }
-    m_wndPreview.SetWindowText(strPreview);
-    m_wndPreview.SetSel(nSelStart, nSelEnd);
+    ShowLinePreview(m_wndPreview, m_pDoc, nLine, nPreviewBefore, nPreviewAfter);
 }
 
 void CLineListDlg::OnDblClk() {

@@ -34,5 +34,4 @@ protected:
 private:
     int FirstLine();
     int NextLine(int nLine);
-    CString LineText(int nLine);
 };

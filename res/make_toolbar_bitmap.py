@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the plug-in's toolbar pictures and writes them as toolbar.bmp.
 
-Nine 16 x 16 pictures side by side (144 x 16), 16 colours, in the toolbar's button
+Ten 16 x 16 pictures side by side (160 x 16), 16 colours, in the toolbar's button
 order. Silver is the background: the toolbar shows it in the button face colour.
 Run it after changing a picture and commit the .bmp with it.
 """
@@ -176,11 +176,24 @@ def colour_block():
     return p
 
 
+def procedure_list():
+    # A list of procedures, one marked, under a filter field with a magnifier.
+    p = Picture()
+    p.frame(0, 0, 15, 15, 'k', 'w')
+    p.fill(1, 1, 14, 2, 'n')
+    p.frame(2, 4, 10, 6, 'g', 'w')
+    p.stamp(11, 3, ["kk.", "k.k", ".kk"])
+    for n, y in enumerate((9, 12)):
+        p.fill(2, y, 3, y, 'R')
+        p.fill(5, y, 13 - 2 * n, y, 'b')
+    return p
+
+
 # The toolbar's button order: expand all, collapse all, toggle with inner blocks,
 # next and previous modified line, reset markers, bookmark list, modified-line list,
-# colour highlighting.
+# colour highlighting, procedure list.
 PICTURES = [expand_all, collapse_all, toggle_with_inner, next_modified, previous_modified,
-            reset_modified, bookmark_list, modified_list, colour_block]
+            reset_modified, bookmark_list, modified_list, colour_block, procedure_list]
 
 
 def write_bmp(path, pictures):

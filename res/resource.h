@@ -8,10 +8,15 @@
 // Dialog templates.
 #define IDD_SETTINGS_DLG 106
 #define IDD_LINE_LIST_DLG 107
+#define IDD_PROCEDURE_DLG 108
+// The plug-in's own keys, which the editor view translates before the host does.
+#define IDR_PLUGIN_KEYS 109
 
 // Controls of the line list.
 #define IDC_LINE_LIST 1052
 #define IDC_LINE_PREVIEW 1053
+// The filter field of the procedure list, which shares the line list's list and preview.
+#define IDC_PROCEDURE_FILTER 1054
 
 // Settings command, handled by the module object.
 #define ID_PLUGIN_SETTINGS 20060
@@ -30,3 +35,8 @@
 #define ID_EDITOR_MODIFIED_LIST 20075
 #define ID_EDITOR_RELOAD 20076
 #define ID_EDITOR_COLOUR_BLOCK 20077
+
+// Navigation by procedure, handled by the active editor view.
+#define ID_EDITOR_PROCEDURE_LIST 20080
+#define ID_EDITOR_GO_TO_DEFINITION 20081
+#define ID_EDITOR_GO_BACK 20082

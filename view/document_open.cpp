@@ -5,6 +5,7 @@
 
 #include "plugin/plugin.h"
 #include "settings/settings.h"
+#include "view/global_methods.h"
 #include "view/keyword_lists.h"
 
 namespace {
@@ -106,6 +107,7 @@ void CVexiloView::ChooseLanguage(CTextDocument *pDoc) {
     SendSciMessage(SCI_SETKEYWORDS, 1, Text(s.CustomKeyWords));
     SendSciMessage(SCI_SETKEYWORDS, 2, Text(s.OpenFoldKeyWords));
     SendSciMessage(SCI_SETKEYWORDS, 3, Text(s.CloseFoldKeyWords));
+    g_globalMethods.ApplyTo(*this);
     m_wndEditor.SetLexer(SCLEX_1C);
     m_wndEditor.ApplyBuiltinStyles();
 }

@@ -39,6 +39,8 @@ public:
     virtual void OnDraw(CDC *pDC);
     virtual void ScrollToPosition(CPoint pt);
     virtual void SetShowCaret(BOOL bShow);
+    // The plug-in's own keys, before the host's accelerators see them.
+    virtual BOOL PreTranslateMessage(MSG *pMsg);
 
     CScintillaWnd *GetEditorWnd();
     LRESULT SendSciMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -96,6 +98,8 @@ protected:
     // The editor commands (view/editor_commands.cpp).
     afx_msg void OnEditorCommand(UINT nID);
     afx_msg void OnUpdateReadOnly(CCmdUI *pCmdUI);
+    // The procedure list, go to definition and back (view/navigation.cpp).
+    afx_msg void OnNavigationCommand(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -42,6 +42,11 @@ BOOL LoadText(CTextDocument* pDoc, const std::string& path) {
     return TRUE;
 }
 
+// The configuration's way of opening a module window.
+BOOL OpenModuleWindow(CDocument* pDoc) {
+    return GetWorkbenchApp()->GetModuleWindows().ShowDocument(pDoc);
+}
+
 }
 
 CTextDocument* TextDocumentOf(CDocument* pDoc) {
@@ -68,6 +73,14 @@ BOOL CModuleWindows::LoadConfiguration(LPCSTR lpszFolder) {
     m_pConfig = new CConfigCont;
     m_pConfig->SetFolder(m_manifest.folder.c_str());
     m_pConfig->SetTitle(m_manifest.title.c_str());
+    CConfigCont::SetModuleOpener(OpenModuleWindow);
+    // As the Configurator does, the global module is loaded with the configuration.
+    for (size_t i = 0; i < m_manifest.entries.size(); i++) {
+        if (m_manifest.entries[i].kind == ModuleKind::Global) {
+            if (CDocument* pDoc = CreateDocument(m_manifest.entries[i], TRUE))
+                m_mapEntryDocs[(int)i] = pDoc;
+        }
+    }
     return TRUE;
 }
 

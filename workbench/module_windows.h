@@ -32,6 +32,9 @@ public:
     // What the command line names: a module's full name, a manifest file, or a path.
     BOOL Open(LPCSTR lpszWhat);
 
+    // Opens the module window of a document (or brings it to the front).
+    BOOL ShowDocument(CDocument* pDoc);
+
     // Asks about unsaved changes before the workbench closes; FALSE: stay open.
     BOOL CanExit();
     // The user closes a module window: asks about the changes of a document that
@@ -48,7 +51,6 @@ private:
     std::map<std::string, CDocument*> m_mapFileDocs;   // external path (upper case) -> document
 
     CDocument* CreateDocument(const workbench::ManifestEntry& entry, BOOL bInConfig);
-    BOOL ShowDocument(CDocument* pDoc);
     BOOL IsConfigDocument(CDocument* pDoc) const;
     BOOL AskToSave(CDocument* pDoc);
     void ForgetDocument(CDocument* pDoc);

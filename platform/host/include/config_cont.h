@@ -11,6 +11,7 @@
 #include "host_api.h"
 
 class CMetaDataCont;
+class CTextDocument;
 struct CConfigContData;
 
 class SEVEN_API CConfigCont : public CDocument {
@@ -36,6 +37,18 @@ public:
     void RemoveDocument(CDocument* pDoc);
     // The document added under nID, or NULL.
     CDocument* FindDocument(long nID) const;
+
+    // The global module's text document (kind "Global"): the Configurator loads it with
+    // the configuration and holds it while the configuration is open. NULL when the
+    // configuration has none.
+    CTextDocument* GetGlobalModule() const;
+
+    // Opens the window of a module document, or brings it to the front; FALSE when no
+    // window could be opened. Windows are the application's: it names the routine
+    // that opens them with SetModuleOpener.
+    typedef BOOL (*PFN_OPEN_MODULE)(CDocument* pDoc);
+    static void SetModuleOpener(PFN_OPEN_MODULE pfnOpen);
+    static BOOL OpenModule(CDocument* pDoc);
 
     // The ID of a document of the configuration (above 0 for its objects) and its kind;
     // -1 and an empty kind for any other document. Works on the configuration of the

@@ -33,6 +33,7 @@ struct CConfigContAccess {
 namespace {
 
 CConfigCont* pCurrent = NULL;
+CConfigCont::PFN_OPEN_MODULE pfnModuleOpener = NULL;
 
 CString WithSeparator(LPCSTR lpszFolder) {
     CString strFolder = lpszFolder ? lpszFolder : "";
@@ -155,6 +156,21 @@ CDocument* CConfigCont::FindDocument(long nID) const {
         if (module.nID == nID)
             return module.pDoc;
     return NULL;
+}
+
+CTextDocument* CConfigCont::GetGlobalModule() const {
+    for (const CConfigContData::Module& module : m_pData->modules)
+        if (module.strKind == "Global")
+            return TextOf(module.pDoc);
+    return NULL;
+}
+
+void CConfigCont::SetModuleOpener(PFN_OPEN_MODULE pfnOpen) {
+    pfnModuleOpener = pfnOpen;
+}
+
+BOOL CConfigCont::OpenModule(CDocument* pDoc) {
+    return pDoc && pfnModuleOpener ? pfnModuleOpener(pDoc) : FALSE;
 }
 
 long CConfigCont::DocumentToID(CDocument* pDoc, CString& strKind) {

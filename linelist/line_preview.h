@@ -1,0 +1,13 @@
+// The preview field of the line-list dialogs: the lines around one line of a module,
+// that line selected.
+#pragma once
+
+#include <afxwin.h>
+
+#include <text_document.h>
+
+// The text of a line without its line end.
+CString DocumentLine(CTextDocument *pDoc, int nLine);
+
+// Lines nLine - nBefore to nLine + nAfter - 1, as far as the document goes.
+void ShowLinePreview(CEdit &wndPreview, CTextDocument *pDoc, int nLine, int nBefore, int nAfter);

@@ -1,0 +1,219 @@
+// The procedure list, go to definition and back, on the active editor view.
+#include "view/navigation.h"
+
+#include <string>
+
+#include "linelist/procedure_dlg.h"
+#include "plugin/entry.h"
+#include "plugin/plugin.h"
+#include "resource.h"
+#include "view/editor_view.h"
+#include "view/global_methods.h"
+#include "view/procedure_parse.h"
+
+CJumpHistory g_jumpHistory;
+
+namespace {
+
+// Places kept for back; the oldest go first.
+const size_t nHistoryLimit = 100;
+
+int Sci(CVexiloView &view, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    return static_cast<int>(view.SendSciMessage(message, wParam, lParam));
+}
+
+std::vector<ProcedureInfo> ProceduresOf(CTextDocument *pDoc) {
+    if (!pDoc)
+        return std::vector<ProcedureInfo>();
+    const CString strText = pDoc->GetText();
+    return ParseProcedures(std::string_view(strText, strText.GetLength()));
+}
+
+// What the list shows of a procedure: its line, kind, name, parameters and export mark.
+std::string LabelOf(const ProcedureInfo &info) {
+    CString strLabel;
+    strLabel.Format("%d: %s %s(%s)%s", info.nLine + 1, info.bFunction ? "Функция" : "Процедура",
+                    info.strName.c_str(), info.strParams.c_str(), info.bExport ? " Экспорт" : "");
+    return std::string(static_cast<LPCSTR>(strLabel));
+}
+
+// The editor view of a document, NULL when it has none.
+CVexiloView *EditorViewOf(CDocument *pDoc) {
+    if (!pDoc)
+        return NULL;
+    for (POSITION pos = pDoc->GetFirstViewPosition(); pos;) {
+        CView *pView = pDoc->GetNextView(pos);
+        if (pView->GetRuntimeClass() == RUNTIME_CLASS(CVexiloView))
+            return static_cast<CVexiloView *>(pView);
+    }
+    return NULL;
+}
+
+// The document's editor view brought to the front, its window opened when it has none.
+CVexiloView *ShowEditorView(CDocument *pDoc) {
+    if (!pDoc || !CConfigCont::OpenModule(pDoc))
+        return NULL;
+    return EditorViewOf(pDoc);
+}
+
+CVexiloView *OpenViewOfModule(const CString &strModuleKey) {
+    for (POSITION pos = g_listViews.GetHeadPosition(); pos;) {
+        CVexiloView *pView = static_cast<CVexiloView *>(g_listViews.GetNext(pos));
+        if (pView->m_strModuleKey == strModuleKey)
+            return pView;
+    }
+    return NULL;
+}
+
+JumpOrigin OriginOf(CVexiloView &view) {
+    JumpOrigin origin;
+    origin.strModuleKey = view.m_strModuleKey;
+    origin.nID = GetDocumentID(view.GetDocument());
+    const int nPos = view.m_wndEditor.GetCurrentPos();
+    const int nLine = Sci(view, SCI_LINEFROMPOSITION, nPos);
+    origin.ptCaret = CPoint(nPos - Sci(view, SCI_POSITIONFROMLINE, nLine), nLine);
+    return origin;
+}
+
+void ShowProcedureList(CVexiloView &view) {
+    CTextDocument *pDoc = view.GetDocument();
+    CProcedureDlg dlg;
+    dlg.m_pDoc = pDoc;
+    for (const ProcedureInfo &info : ProceduresOf(pDoc))
+        dlg.m_entries.push_back(CProcedureDlg::Entry{info.strName, LabelOf(info), info.nLine});
+    if (dlg.DoModal() != IDOK || dlg.m_nLine < 0)
+        return;
+    g_jumpHistory.Push(OriginOf(view));
+    JumpToLine(view, dlg.m_nLine);
+}
+
+// The identifier at the caret, empty when there is none.
+std::string WordAtCaret(CVexiloView &view) {
+    const int nPos = view.m_wndEditor.GetCurrentPos();
+    const int nStart = Sci(view, SCI_WORDSTARTPOSITION, nPos, 1);
+    const int nEnd = Sci(view, SCI_WORDENDPOSITION, nPos, 1);
+    if (nEnd <= nStart)
+        return std::string();
+    std::string word(static_cast<size_t>(nEnd - nStart) + 1, '\0');
+    Sci_TextRange range;
+    range.chrg.cpMin = nStart;
+    range.chrg.cpMax = nEnd;
+    range.lpstrText = &word[0];
+    Sci(view, SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+    word.resize(static_cast<size_t>(nEnd - nStart));
+    const unsigned char chFirst = static_cast<unsigned char>(word[0]);
+    if (chFirst >= '0' && chFirst <= '9')
+        return std::string();
+    return word;
+}
+
+void GoToDefinition(CVexiloView &view) {
+    const std::string word = WordAtCaret(view);
+    if (word.empty()) {
+        MsgLine("Под курсором нет имени процедуры или функции");
+        return;
+    }
+    const JumpOrigin origin = OriginOf(view);
+    CTextDocument *pDoc = view.GetDocument();
+    const std::vector<ProcedureInfo> own = ProceduresOf(pDoc);
+    if (const ProcedureInfo *pInfo = FindProcedure(own, word)) {
+        g_jumpHistory.Push(origin);
+        JumpToLine(view, pInfo->nLine);
+        return;
+    }
+    // The global module as the host holds it now, unsaved changes included.
+    CTextDocument *pGlobal = CGlobalMethods::Document();
+    if (pGlobal && pGlobal != pDoc) {
+        const std::vector<ProcedureInfo> global = ProceduresOf(pGlobal);
+        if (const ProcedureInfo *pInfo = FindProcedure(global, word)) {
+            if (CVexiloView *pTarget = ShowEditorView(pGlobal)) {
+                g_jumpHistory.Push(origin);
+                JumpToLine(*pTarget, pInfo->nLine);
+                return;
+            }
+        }
+    }
+    CString strText;
+    strText.Format("Процедура или функция \"%s\" не найдена", word.c_str());
+    MsgLine(strText);
+}
+
+void GoBack(CVexiloView &view) {
+    JumpOrigin origin;
+    if (!g_jumpHistory.Pop(origin)) {
+        MsgLine("Нет места, куда вернуться");
+        return;
+    }
+    CVexiloView *pTarget = origin.strModuleKey == view.m_strModuleKey
+                               ? &view
+                               : OpenViewOfModule(origin.strModuleKey);
+    if (pTarget && pTarget != &view)
+        pTarget = ShowEditorView(pTarget->GetDocument());
+    else if (!pTarget && origin.nID > 0 && CConfigCont::GetConfigCont())
+        pTarget = ShowEditorView(CConfigCont::GetConfigCont()->FindDocument(origin.nID));
+    if (!pTarget) {
+        MsgLine("Окно модуля, откуда был переход, закрыто");
+        return;
+    }
+    JumpToPoint(*pTarget, origin.ptCaret);
+}
+
+}  // namespace
+
+void CJumpHistory::Push(const JumpOrigin &origin) {
+    if (m_origins.size() >= nHistoryLimit)
+        m_origins.erase(m_origins.begin());
+    m_origins.push_back(origin);
+}
+
+bool CJumpHistory::Pop(JumpOrigin &origin) {
+    if (m_origins.empty())
+        return false;
+    origin = m_origins.back();
+    m_origins.pop_back();
+    return true;
+}
+
+void JumpToPoint(CVexiloView &view, CPoint pt) {
+    CTextDocument *pDoc = view.GetDocument();
+    if (!pDoc || pt.y < 0 || pt.y >= pDoc->GetLineCount())
+        return;
+    Sci(view, SCI_ENSUREVISIBLE, pt.y);
+    view.m_wndEditor.ExpandBlockAt(Sci(view, SCI_POSITIONFROMLINE, pt.y), FALSE);
+    // Each side is moved here: neither copies its move to the other.
+    view.m_bSelToHost = 0;
+    view.m_wndEditor.SetSelection(pt.x, pt.y, pt.x, pt.y, FALSE, TRUE);
+    view.m_bSelToHost = 1;
+    view.m_bSelToEditor = 0;
+    view.MoveCaret(pt, pt, FALSE);
+    view.m_bSelToEditor = 1;
+    // The target line near the top of the window, with what follows it below.
+    const int nVisible = Sci(view, SCI_VISIBLEFROMDOCLINE, pt.y);
+    Sci(view, SCI_SETFIRSTVISIBLELINE, nVisible > 2 ? nVisible - 2 : 0);
+}
+
+void JumpToLine(CVexiloView &view, int nLine) {
+    JumpToPoint(view, CPoint(0, nLine));
+}
+
+void CVexiloView::OnNavigationCommand(UINT nID) {
+    switch (nID) {
+    case ID_EDITOR_PROCEDURE_LIST:
+        ShowProcedureList(*this);
+        break;
+    case ID_EDITOR_GO_TO_DEFINITION:
+        GoToDefinition(*this);
+        break;
+    case ID_EDITOR_GO_BACK:
+        GoBack(*this);
+        break;
+    }
+}
+
+BOOL CVexiloView::PreTranslateMessage(MSG *pMsg) {
+    static HACCEL hKeys = ::LoadAccelerators(g_hInstance, MAKEINTRESOURCE(IDR_PLUGIN_KEYS));
+    if (hKeys && pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST &&
+        ::TranslateAccelerator(m_hWnd, hKeys, pMsg))
+        return TRUE;
+    return CBodyTextView::PreTranslateMessage(pMsg);
+}
