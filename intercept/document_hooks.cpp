@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "intercept/editor_views.h"
+#include "view/global_methods.h"
 
 BOOL IsTextDocumentClass(const CObject* pDoc) {
     if (!pDoc)
@@ -46,6 +47,7 @@ void CTextDocumentHooks::Hook_Replace(LPCSTR pszText) {
 
 int CTextDocumentHooks::HookSetText(LPCSTR pszText) {
     const int nResult = g_wrapSetText.CallThrough(this, pszText);
+    g_globalMethods.OnDocumentChanged(this);
     if (!GetFirstViewPosition() || !IsTextDocumentClass(this))
         return nResult;
     // A new document that is neither part of the configuration nor a file.

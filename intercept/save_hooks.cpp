@@ -4,6 +4,7 @@
 #include "intercept/hooks.h"
 
 #include "intercept/editor_views.h"
+#include "view/global_methods.h"
 #include "view/module_state.h"
 
 namespace {
@@ -58,14 +59,18 @@ int CWorkBookDocHooks::HookWorkBookSave() {
 
 int CConfigContHooks::HookConfigSaveToPath(LPCSTR pszPath, int nFlag) {
     const int nResult = g_wrapConfigSaveToPath.CallThrough(this, pszPath, nFlag);
-    if (nResult == nSaved)
+    if (nResult == nSaved) {
         MarkConfigurationSaved();
+        g_globalMethods.OnDocumentChanged(CGlobalMethods::Document());
+    }
     return nResult;
 }
 
 int CConfigContHooks::HookConfigSave() {
     const int nResult = g_wrapConfigSave.CallThrough(this);
-    if (nResult == nSaved)
+    if (nResult == nSaved) {
         MarkConfigurationSaved();
+        g_globalMethods.OnDocumentChanged(CGlobalMethods::Document());
+    }
     return nResult;
 }

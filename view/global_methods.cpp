@@ -12,10 +12,11 @@ CTextDocument *CGlobalMethods::Document() {
 }
 
 void CGlobalMethods::Build() {
+    CTextDocument *pDoc = Document();
     m_bBuilt = true;
+    m_pBuiltFrom = pDoc;
     m_procedures.clear();
     m_strNames.clear();
-    CTextDocument *pDoc = Document();
     if (!pDoc)
         return;
     const CString strText = pDoc->GetText();
@@ -24,13 +25,13 @@ void CGlobalMethods::Build() {
 }
 
 const std::vector<ProcedureInfo> &CGlobalMethods::Procedures() {
-    if (!m_bBuilt)
+    if (!m_bBuilt || m_pBuiltFrom != Document())
         Build();
     return m_procedures;
 }
 
 const std::string &CGlobalMethods::Names() {
-    if (!m_bBuilt)
+    if (!m_bBuilt || m_pBuiltFrom != Document())
         Build();
     return m_strNames;
 }

@@ -36,6 +36,9 @@ public:
 private:
     void Build();
 
+    // The document the list was built from: another configuration's global module
+    // is read afresh.
+    CTextDocument *m_pBuiltFrom = NULL;
     bool m_bBuilt = false;
     std::vector<ProcedureInfo> m_procedures;
     std::string m_strNames;

@@ -10,7 +10,8 @@ struct StyleCase {
     const char *styles;
 };
 
-// 0 other, 1 comment, 2 number, 3 keyword, 4 string, 5 date, 6 operator, 7 identifier, 8 extra.
+// 0 other, 1 comment, 2 number, 3 keyword, 4 string, 5 date, 6 operator, 7 identifier, 8 extra,
+// 9 global method.
 const StyleCase styleCases[] = {
     {"keyword and identifier", "Если Икс", "33330777"},
     {"keywords ignore case, Cyrillic", "ЕСЛИ еСлИ", "333303333"},
@@ -48,6 +49,15 @@ TEST_F(LexerStyles, NameAfterExtraWordAndDotWithCustomWordsAsClasses) {
     SetText("Документ.Счет Икс.Счет");
     Call(SCI_COLOURISE, 0, -1);
     EXPECT_EQ(Styles(0), "8888888868888077767777");
+}
+
+TEST_F(LexerStyles, GlobalMethodsFromSetFourInAnyCase) {
+    UseBuiltinLexer({});
+    Call(SCI_SETKEYWORDS, 4, "ОкруглитьСумму Get");
+    SetText("ОКРУГЛИТЬСУММУ(get) А.ОкруглитьСумму Если");
+    Call(SCI_COLOURISE, 0, -1);
+    // A member of an object that happens to share the name is not the global method.
+    EXPECT_EQ(Styles(0), "99999999999999699960767777777777777703333");
 }
 
 TEST_F(LexerStyles, StringGoesOnOverLinesAndEndsWhereItCloses) {

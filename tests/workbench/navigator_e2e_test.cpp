@@ -49,6 +49,13 @@ int LineOf(const std::string &text, size_t offset) {
     return line;
 }
 
+size_t LineStart(const std::string &text, int line) {
+    size_t pos = 0;
+    for (int k = 0; k < line; k++)
+        pos = text.find('\n', pos) + 1;
+    return pos;
+}
+
 // The middle of the character at a position of the component's text.
 POINT PointOf(HWND editor, size_t pos) {
     const int x = static_cast<int>(Sci(editor, sciPointXFromPosition, 0, pos));
@@ -68,9 +75,9 @@ HWND WaitForOtherEditor(WorkbenchProcess &workbench, HWND other) {
     return nullptr;
 }
 
-// With VEXILO_SCREENSHOT_DIR set, a picture of the window goes there.
+// With VEXILO_SCREENSHOTS set, a picture of the window goes there.
 void SaveScreenshot(HWND window, const char *name) {
-    const char *folder = std::getenv("VEXILO_SCREENSHOT_DIR");
+    const char *folder = std::getenv("VEXILO_SCREENSHOTS");
     if (!folder)
         return;
     workbench::WaitUntilPainted(300, 3000);
@@ -141,6 +148,14 @@ TEST(Navigator, FilterTypedThenEnterJumpsToTheProcedure) {
     ASSERT_TRUE(workbench.PressKey(VK_RETURN));
     ASSERT_EQ(workbench.WaitForFocus(componentClass), editor);
     EXPECT_EQ(CaretLine(editor), LineOf(before, header));
+
+    ASSERT_TRUE(workbench.TypeText("// сюда\r"));
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
+    std::string expected = before;
+    expected.insert(header, "// сюда\r\n");
+    const std::string after = WaitForChange(samples.Path("Documents/Invoice.txt"), before);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, expected);
 }
 
 TEST(Navigator, GoToDefinitionOpensTheGlobalModuleAndBackReturns) {
@@ -178,11 +193,25 @@ TEST(Navigator, GoToDefinitionOpensTheGlobalModuleAndBackReturns) {
     EXPECT_EQ(workbench.WaitForFocus(componentClass), editor);
     EXPECT_EQ(Sci(editor, sciGetCurrentPos), there);
     EXPECT_EQ(StatusText(workbench), "Процедура или функция \"ТаблицаНехватки\" не найдена");
+
+    // Forward again, type at the definition, save: the global module's file has it.
+    ASSERT_TRUE(workbench.ClickAt(editor, PointOf(editor, call + 2)));
+    ASSERT_TRUE(workbench.PressKey(VK_F12));
+    ASSERT_EQ(WaitForOtherEditor(workbench, editor), globalEditor);
+    ASSERT_TRUE(workbench.TypeText("// определение\r"));
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
+    std::string expected = global;
+    expected.insert(LineStart(global, LineOf(global, definition)), "// определение\r\n");
+    EXPECT_EQ(WaitForChange(samples.Path("Global.txt"), global), expected);
 }
 
 TEST(Navigator, GlobalMethodsAreColouredInAModule) {
     SampleCopy samples;
     const std::string module = samples.Read("Documents/Invoice.txt");
+    // The style's default looks like any name: the user has given it a colour of its own.
+    CreateDirectoryA(samples.Path("Config").c_str(), nullptr);
+    samples.Write("Config/Vexilo.ini",
+                  "[Styles]\r\nGlobalMethods=Courier;8388736;16777215;1;0;10;0;\r\n");
     WorkbenchProcess workbench;
     ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "Documents/Invoice.txt"}));
     HWND editor = workbench.WaitForFocus(componentClass);
