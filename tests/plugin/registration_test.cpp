@@ -66,7 +66,7 @@ TEST(Registration, CallbacksThenNameAndToolbar) {
     CRecordingService service;
     EXPECT_EQ(1, pfnSet(&service));
     const std::vector<std::string> expected = {"SetCallback 1", "SetCallback 2",
-                                               "RegisterPlugin 103 Tintra 10"};
+                                               "RegisterPlugin 103 Tintra 11"};
     EXPECT_EQ(expected, service.m_calls);
     EXPECT_EQ(reinterpret_cast<HINSTANCE>(hPlugin), service.m_hRegisteredInstance);
 }
@@ -98,24 +98,24 @@ TEST(Registration, MessageLineBeforeAttachIsRefused) {
 }
 
 // What the host reads to show the toolbar: the class library's record (version 1,
-// 16 x 16, ten items with one separator) and a 16-colour strip of nine pictures.
+// 16 x 16, eleven items with one separator) and a 16-colour strip of ten pictures.
 TEST(Registration, ToolbarResources) {
     HMODULE hPlugin = LoadLibraryA(kPlugin);
     ASSERT_TRUE(hPlugin != NULL);
     HRSRC hToolbar = FindResourceA(hPlugin, MAKEINTRESOURCEA(103), MAKEINTRESOURCEA(241));
     ASSERT_TRUE(hToolbar != NULL);
     const WORD* pWords = static_cast<const WORD*>(LockResource(LoadResource(hPlugin, hToolbar)));
-    ASSERT_EQ(28u, SizeofResource(hPlugin, hToolbar));
-    const std::vector<WORD> words(pWords, pWords + 14);
-    const std::vector<WORD> expected = {1,     16,    16,    10,    20065, 20066, 20068,
-                                        0,     20071, 20072, 20073, 20074, 20075, 20077};
+    ASSERT_EQ(30u, SizeofResource(hPlugin, hToolbar));
+    const std::vector<WORD> words(pWords, pWords + 15);
+    const std::vector<WORD> expected = {1,     16,    16,    11,    20065, 20066, 20068, 0,
+                                        20071, 20072, 20073, 20074, 20075, 20077, 20080};
     EXPECT_EQ(expected, words);
 
     HRSRC hBitmap = FindResourceA(hPlugin, MAKEINTRESOURCEA(103), MAKEINTRESOURCEA(2));
     ASSERT_TRUE(hBitmap != NULL);
     const BITMAPINFOHEADER* pInfo =
         static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(hPlugin, hBitmap)));
-    EXPECT_EQ(144, pInfo->biWidth);
+    EXPECT_EQ(160, pInfo->biWidth);
     EXPECT_EQ(16, pInfo->biHeight);
     EXPECT_EQ(4, pInfo->biBitCount);
 }
