@@ -113,7 +113,8 @@ TEST(PluginEditor, EveryKindOfKeyReachesTheSavedFileOnce) {
 }
 
 // The global module opens with its procedures folded. Resting the pointer on the hint
-// field of one shows its text; a click in the fold margin unfolds it; after
+// field of one shows its text; a click in the fold margin unfolds it; a click in the
+// bookmark margin sets a bookmark the host's keys go to; after
 // "КонецЕсли" the keyword pair is highlighted; Shift and a click comment the procedure
 // out through the host; Ctrl and the zoom key write the zoom into the settings file, and
 // the next start opens at that zoom.
@@ -138,6 +139,17 @@ TEST(PluginEditor, FoldMarginHintsPairsAndZoom) {
     ASSERT_TRUE(workbench.ClickAt(editor, FoldMarginAt(editor, header)));
     EXPECT_TRUE(WaitFor(editor, SCI_GETFOLDEXPANDED, header, 1)) << "a click in the fold margin unfolds";
     EXPECT_EQ(Sci(editor, SCI_CALLTIPACTIVE), 0) << "the click took the hint away";
+
+    // A click in the bookmark margin sets a host bookmark: the host's next-bookmark key
+    // finds it.
+    const int marked = 6;  // "Перем глОсновнаяВалюта Экспорт;"
+    POINT bookmark = PointOf(editor, Sci(editor, SCI_POSITIONFROMLINE, marked));
+    bookmark.x = static_cast<LONG>(Sci(editor, SCI_GETMARGINWIDTHN, 0) + Sci(editor, SCI_GETMARGINWIDTHN, 1) / 2);
+    ASSERT_TRUE(workbench.ClickAt(editor, bookmark));
+    EXPECT_TRUE(WaitFor(editor, SCI_MARKERGET, marked, 1));
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_HOME}));
+    ASSERT_TRUE(workbench.PressKey(VK_F2));
+    EXPECT_TRUE(WaitFor(editor, SCI_GETCURRENTPOS, 0, Sci(editor, SCI_POSITIONFROMLINE, marked)));
 
     // Right after "КонецЕсли" of line 16.
     const sptr_t endIf = Sci(editor, SCI_POSITIONFROMLINE, 16) + 1 + 9;
