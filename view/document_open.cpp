@@ -130,9 +130,15 @@ void CVexiloView::EmbedMenu() {
     HMENU hLoaded = ::LoadMenu(g_hInstance, MAKEINTRESOURCE(nPluginMenuID));
     if (!hLoaded)
         return;
-    ::AppendMenu(hText, MF_SEPARATOR, 0, NULL);
     HMENU hPopup = ::GetSubMenu(hLoaded, 0);
     const int nCount = hPopup ? ::GetMenuItemCount(hPopup) : 0;
+    // The host may share one menu among its module windows, and a split opens a
+    // second view in the same window: the items go in once.
+    if (nCount > 0 && ::GetMenuState(hText, ::GetMenuItemID(hPopup, 0), MF_BYCOMMAND) != (UINT)-1) {
+        ::DestroyMenu(hLoaded);
+        return;
+    }
+    ::AppendMenu(hText, MF_SEPARATOR, 0, NULL);
     for (int i = 0; i < nCount; ++i) {
         const UINT nID = ::GetMenuItemID(hPopup, i);
         if (nID == 0) {

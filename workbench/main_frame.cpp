@@ -27,6 +27,29 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_MESSAGE(WM_WB_SCREENSHOT, OnTakeScreenshot)
 END_MESSAGE_MAP()
 
+namespace {
+
+// The strip the toolbars sit in. Flat toolbars leave their background to their
+// parent, so the strip paints it: a button's hover frame is gone once the pointer
+// leaves (a static control paints no background of its own).
+LPCSTR ToolbarAreaClass() {
+    static const char name[] = "WorkbenchToolbarArea";
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = AfxGetInstanceHandle();
+        wc.hCursor = LoadCursor(NULL, IDC_ARROW);
+        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
+        wc.lpszClassName = name;
+        RegisterClassA(&wc);
+        registered = true;
+    }
+    return name;
+}
+
+}
+
 CMainFrame* GetMainFrame() {
     return static_cast<CMainFrame*>(AfxGetMainWnd());
 }
@@ -49,7 +72,7 @@ BOOL CMainFrame::CreateMainWindow() {
 int CMainFrame::OnCreate(LPCREATESTRUCT lpcs) {
     if (CMDIFrameWnd::OnCreate(lpcs) == -1)
         return -1;
-    m_hWndToolbars = CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
+    m_hWndToolbars = CreateWindowExA(0, ToolbarAreaClass(), "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
                                      0, 0, 0, 0, m_hWnd, NULL, AfxGetInstanceHandle(), NULL);
     m_hWndStatus = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP,
                                    0, 0, 0, 0, m_hWnd, NULL, AfxGetInstanceHandle(), NULL);

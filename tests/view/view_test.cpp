@@ -281,6 +281,11 @@ TEST_F(EditorView, EmbeddedMenuFollowsThePopupOfThePlugin) {
     expected.insert(expected.begin(), {33000u, "Найти"});
     EXPECT_EQ(MenuItems(hText), expected);
     EXPECT_EQ(GetMenuItemCount(hFile), 0);
+    // A second module window on the same (shared) menu adds nothing.
+    MenuDoc *pOther = NewDoc<MenuDoc>("y", "C:\\u.txt");
+    pOther->m_hMenu = hMenu;
+    ASSERT_NE(Open(pOther), nullptr);
+    EXPECT_EQ(MenuItems(hText), expected);
     DestroyMenu(hMenu);
 }
 

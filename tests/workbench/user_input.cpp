@@ -136,6 +136,13 @@ bool WorkbenchProcess::ClickAt(HWND window, POINT client, const std::vector<WORD
     return Send(inputs);
 }
 
+bool WorkbenchProcess::MoveTo(HWND window, POINT client) {
+    POINT screen = client;
+    ClientToScreen(window, &screen);
+    std::vector<INPUT> inputs = {MouseAt(screen, MOUSEEVENTF_MOVE)};
+    return Send(inputs);
+}
+
 bool WorkbenchProcess::DoubleClickAt(HWND window, POINT client) {
     POINT screen = client;
     ClientToScreen(window, &screen);

@@ -61,6 +61,8 @@ public:
     // the left button, with the modifier keys held (VK_CONTROL, VK_SHIFT).
     bool ClickAt(HWND window, POINT client, const std::vector<WORD> &modifiers = {});
     bool DoubleClickAt(HWND window, POINT client);
+    // Moves the pointer to a point of the window's client area, no button pressed.
+    bool MoveTo(HWND window, POINT client);
     // Waits until the workbench's thread has handled the input sent so far, and what
     // it made (characters, commands); false on a time-out.
     bool WaitForInputIdle(DWORD milliseconds = 10000);

@@ -1,0 +1,194 @@
+// The plug-in's toolbar and menu as a user meets them in the workbench: the pointer
+// over a button and away again, a tool tip, the "Текст" menu opened from the keyboard.
+#include "image_check.h"
+#include "window_capture.h"
+#include "workbench_process.h"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct ClassSearch {
+    DWORD process;
+    const char *className;
+    HWND found;
+};
+
+BOOL CALLBACK FindInWindow(HWND window, LPARAM param) {
+    ClassSearch &search = *reinterpret_cast<ClassSearch *>(param);
+    char name[64] = "";
+    GetClassNameA(window, name, sizeof name);
+    if (strcmp(name, search.className) == 0 && IsWindowVisible(window)) {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK FindInTopWindow(HWND window, LPARAM param) {
+    ClassSearch &search = *reinterpret_cast<ClassSearch *>(param);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != search.process)
+        return TRUE;
+    if (FindInWindow(window, param))
+        EnumChildWindows(window, FindInWindow, param);
+    return search.found == nullptr;
+}
+
+// A visible window of the class in the workbench, top-level or child; waits for it.
+HWND WaitForWindow(const WorkbenchProcess &workbench, const char *className, DWORD milliseconds = 10000) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        ClassSearch search = {workbench.Id(), className, nullptr};
+        EnumWindows(FindInTopWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found || GetTickCount() - start >= milliseconds)
+            return search.found;
+        Sleep(50);
+    }
+}
+
+workbench::Image Capture(HWND window) {
+    workbench::Image image;
+    workbench::CaptureWindow(window, image);
+    return image;
+}
+
+// The screen as it is, for a look at a failure.
+void SaveScreen(const char *file) {
+    std::string error;
+    workbench::WriteImageFile(file, Capture(GetDesktopWindow()), error);
+}
+
+// The rightmost column with text in a tool tip, inside its one-pixel border.
+int LastTextColumn(const workbench::Image &tip) {
+    int last = -1;
+    for (int y = 1; y + 1 < tip.height; y++) {
+        for (int x = 1; x + 1 < tip.width; x++) {
+            const unsigned char *pixel = &tip.rgb[(static_cast<size_t>(y) * tip.width + x) * 3];
+            if (pixel[0] + pixel[1] + pixel[2] < 3 * 128 && x > last)
+                last = x;
+        }
+    }
+    return last;
+}
+
+// The horizontal middle of each word of the main window's menu bar, from a picture
+// of the bar: words are runs of dark columns with short gaps.
+std::vector<int> MenuBarWords(HWND mainWindow) {
+    POINT origin = {0, 0};
+    ClientToScreen(mainWindow, &origin);
+    RECT window;
+    GetWindowRect(mainWindow, &window);
+    const int barHeight = GetSystemMetrics(SM_CYMENU);
+    workbench::Image bar = Capture(GetDesktopWindow());
+    std::vector<int> words;
+    int first = -1, last = -1;
+    for (int x = origin.x; x < window.right && x < bar.width; x++) {
+        bool dark = false;
+        for (int y = origin.y - barHeight; y < origin.y && y >= 0; y++) {
+            const unsigned char *pixel = &bar.rgb[(static_cast<size_t>(y) * bar.width + x) * 3];
+            dark = dark || pixel[0] + pixel[1] + pixel[2] < 3 * 128;
+        }
+        if (dark) {
+            if (first < 0 || x - last > 6) {
+                if (first >= 0)
+                    words.push_back((first + last) / 2 - origin.x);
+                first = x;
+            }
+            last = x;
+        }
+    }
+    if (first >= 0)
+        words.push_back((first + last) / 2 - origin.x);
+    return words;
+}
+
+// The "Текст" menu, the second of the bar, opened with a click; its popup window.
+HWND OpenTextMenu(WorkbenchProcess &workbench) {
+    HWND mainWindow = workbench.MainWindow();
+    const std::vector<int> words = MenuBarWords(mainWindow);
+    if (words.size() < 2 || !workbench.ClickAt(mainWindow, {words[1], -GetSystemMetrics(SM_CYMENU) / 2}))
+        return nullptr;
+    return WaitForWindow(workbench, "#32768");
+}
+
+const POINT awayFromTheToolbar = {400, 300};
+
+}
+
+TEST(Toolbar, HoverFrameGoesWithThePointerAndTheTipShowsItsWholeText) {
+    SampleCopy samples;
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "Global.txt"}));
+    ASSERT_NE(workbench.WaitForFocus("Scintilla"), nullptr);
+    HWND toolbar = WaitForWindow(workbench, TOOLBARCLASSNAMEA);
+    ASSERT_NE(toolbar, nullptr);
+    HWND client = WaitForWindow(workbench, "MDIClient");
+    ASSERT_TRUE(workbench.MoveTo(client, awayFromTheToolbar));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    const workbench::Image before = Capture(toolbar);
+
+    // The third button's tip is the longest: "...(Ctrl+Click)".
+    const LRESULT size = SendMessageA(toolbar, TB_GETBUTTONSIZE, 0, 0);
+    ASSERT_TRUE(workbench.MoveTo(toolbar, {LOWORD(size) * 2 + LOWORD(size) / 2, HIWORD(size) / 2}));
+    HWND tip = WaitForWindow(workbench, TOOLTIPS_CLASSA);
+    ASSERT_NE(tip, nullptr) << "no tool tip";
+    Sleep(200);    // painted
+    SaveScreen("toolbar_tip.png");
+    const workbench::Image tipImage = Capture(tip);
+    // Past the text come the tip's margin (two pixels) and its border.
+    EXPECT_LE(LastTextColumn(tipImage), tipImage.width - 4) << "the tip's text runs into its border";
+
+    ASSERT_TRUE(workbench.MoveTo(client, awayFromTheToolbar));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    // The toolbar leaves its hover state on a timer of the system's.
+    workbench::Image after;
+    for (int i = 0; i < 40; i++) {
+        after = Capture(toolbar);
+        if (after.rgb == before.rgb)
+            break;
+        Sleep(50);
+    }
+    SaveScreen("toolbar_away.png");
+    EXPECT_TRUE(after.rgb == before.rgb) << "the hover frame stayed";
+}
+
+// Embedded in "Текст", the plug-in's items come once however many module windows
+// open: the menu is as tall with a second window as with the first.
+TEST(Toolbar, EmbeddedMenuItemsComeOnceForEveryModuleWindow) {
+    SampleCopy samples;
+    samples.Write("Config/Vexilo.ini", "[Settings]\r\nEmbedMenu=1\r\n");
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "Global.txt"}));
+    ASSERT_NE(workbench.WaitForFocus("Scintilla"), nullptr);
+    HWND menu = OpenTextMenu(workbench);
+    ASSERT_NE(menu, nullptr) << "the menu did not open";
+    RECT first;
+    GetWindowRect(menu, &first);
+    ASSERT_TRUE(workbench.PressKey(VK_ESCAPE));
+    ASSERT_TRUE(workbench.PressKey(VK_ESCAPE));
+
+    // The last module of the configuration window, opened from its tree.
+    HWND tree = WaitForWindow(workbench, WC_TREEVIEWA);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(workbench.ClickAt(tree, {4, 4}));
+    ASSERT_TRUE(workbench.PressKey(VK_END));
+    ASSERT_TRUE(workbench.PressKey(VK_RETURN));
+    ASSERT_EQ(workbench.CountWindows("Scintilla", false, 2), 2) << "the second module window did not open";
+    ASSERT_NE(workbench.WaitForFocus("Scintilla"), nullptr);
+
+    menu = OpenTextMenu(workbench);
+    ASSERT_NE(menu, nullptr) << "the menu did not open again";
+    Sleep(200);    // painted
+    SaveScreen("text_menu.png");
+    RECT second;
+    GetWindowRect(menu, &second);
+    EXPECT_EQ(second.bottom - second.top, first.bottom - first.top);
+    EXPECT_EQ(second.right - second.left, first.right - first.left);
+}
