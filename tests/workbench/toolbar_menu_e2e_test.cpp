@@ -142,8 +142,10 @@ TEST(Toolbar, HoverFrameGoesWithThePointerAndTheTipShowsItsWholeText) {
     Sleep(200);    // painted
     SaveScreen("toolbar_tip.png");
     const workbench::Image tipImage = Capture(tip);
-    // Past the text come the tip's margin (two pixels) and its border.
-    EXPECT_LE(LastTextColumn(tipImage), tipImage.width - 4) << "the tip's text runs into its border";
+    // A tip draws its text clipped to its box less a border and a two-pixel margin:
+    // text cut there has ink in the box's last column, text that fits ends with the
+    // blank edge of its last letter.
+    EXPECT_LT(LastTextColumn(tipImage), tipImage.width - 5) << "the tip's text is cut at its right end";
 
     ASSERT_TRUE(workbench.MoveTo(client, awayFromTheToolbar));
     ASSERT_TRUE(workbench.WaitForInputIdle());
