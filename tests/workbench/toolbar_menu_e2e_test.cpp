@@ -65,6 +65,27 @@ void SaveScreen(const char *file) {
     workbench::WriteImageFile(file, Capture(GetDesktopWindow()), error);
 }
 
+// Whether the edge of the rectangle (a toolbar button's, where its hover frame is
+// drawn) shows the toolbar's background only.
+bool OnlyBackgroundRound(const workbench::Image &image, const RECT &rect) {
+    const COLORREF background = GetSysColor(COLOR_BTNFACE);
+    auto is = [&](int x, int y) {
+        const unsigned char *pixel = &image.rgb[(static_cast<size_t>(y) * image.width + x) * 3];
+        return RGB(pixel[0], pixel[1], pixel[2]) == background;
+    };
+    if (rect.right > image.width || rect.bottom > image.height)
+        return false;
+    for (int x = rect.left; x < rect.right; x++) {
+        if (!is(x, rect.top) || !is(x, rect.bottom - 1))
+            return false;
+    }
+    for (int y = rect.top; y < rect.bottom; y++) {
+        if (!is(rect.left, y) || !is(rect.right - 1, y))
+            return false;
+    }
+    return true;
+}
+
 // The rightmost column with text in a tool tip, inside its one-pixel border.
 int LastTextColumn(const workbench::Image &tip) {
     int last = -1;
@@ -130,17 +151,16 @@ TEST(Toolbar, HoverFrameGoesWithThePointerAndTheTipShowsItsWholeText) {
     HWND toolbar = WaitForWindow(workbench, TOOLBARCLASSNAMEA);
     ASSERT_NE(toolbar, nullptr);
     HWND client = WaitForWindow(workbench, "MDIClient");
-    ASSERT_TRUE(workbench.MoveTo(client, awayFromTheToolbar));
-    ASSERT_TRUE(workbench.WaitForInputIdle());
-    const workbench::Image before = Capture(toolbar);
 
     // The third button's tip is the longest: "...(Ctrl+Click)".
     const LRESULT size = SendMessageA(toolbar, TB_GETBUTTONSIZE, 0, 0);
-    ASSERT_TRUE(workbench.MoveTo(toolbar, {LOWORD(size) * 2 + LOWORD(size) / 2, HIWORD(size) / 2}));
+    const RECT button = {LOWORD(size) * 2, 0, LOWORD(size) * 3, HIWORD(size)};
+    ASSERT_TRUE(workbench.MoveTo(toolbar, {(button.left + button.right) / 2, button.bottom / 2}));
     HWND tip = WaitForWindow(workbench, TOOLTIPS_CLASSA);
     ASSERT_NE(tip, nullptr) << "no tool tip";
     Sleep(200);    // painted
     SaveScreen("toolbar_tip.png");
+    EXPECT_FALSE(OnlyBackgroundRound(Capture(toolbar), button)) << "no hover frame";
     const workbench::Image tipImage = Capture(tip);
     // A tip draws its text clipped to its box less a border and a two-pixel margin:
     // text cut there has ink in the box's last column, text that fits ends with the
@@ -150,15 +170,14 @@ TEST(Toolbar, HoverFrameGoesWithThePointerAndTheTipShowsItsWholeText) {
     ASSERT_TRUE(workbench.MoveTo(client, awayFromTheToolbar));
     ASSERT_TRUE(workbench.WaitForInputIdle());
     // The toolbar leaves its hover state on a timer of the system's.
-    workbench::Image after;
-    for (int i = 0; i < 40; i++) {
-        after = Capture(toolbar);
-        if (after.rgb == before.rgb)
-            break;
-        Sleep(50);
+    bool gone = false;
+    for (int i = 0; i < 40 && !gone; i++) {
+        gone = OnlyBackgroundRound(Capture(toolbar), button);
+        if (!gone)
+            Sleep(50);
     }
     SaveScreen("toolbar_away.png");
-    EXPECT_TRUE(after.rgb == before.rgb) << "the hover frame stayed";
+    EXPECT_TRUE(gone) << "the hover frame stayed";
 }
 
 // Embedded in "Текст", the plug-in's items come once however many module windows
@@ -173,13 +192,16 @@ TEST(Toolbar, EmbeddedMenuItemsComeOnceForEveryModuleWindow) {
     ASSERT_NE(menu, nullptr) << "the menu did not open";
     RECT first;
     GetWindowRect(menu, &first);
-    ASSERT_TRUE(workbench.PressKey(VK_ESCAPE));
-    ASSERT_TRUE(workbench.PressKey(VK_ESCAPE));
-
-    // The last module of the configuration window, opened from its tree.
+    // The last module of the configuration window, opened from its tree: a click
+    // there closes the menu, the next one focuses the tree.
     HWND tree = WaitForWindow(workbench, WC_TREEVIEWA);
     ASSERT_NE(tree, nullptr);
     ASSERT_TRUE(workbench.ClickAt(tree, {4, 4}));
+    for (int i = 0; i < 100 && WaitForWindow(workbench, "#32768", 0); i++)
+        Sleep(50);
+    ASSERT_EQ(WaitForWindow(workbench, "#32768", 0), nullptr) << "the menu stayed open";
+    ASSERT_TRUE(workbench.ClickAt(tree, {4, 4}));
+    ASSERT_NE(workbench.WaitForFocus(WC_TREEVIEWA), nullptr);
     ASSERT_TRUE(workbench.PressKey(VK_END));
     ASSERT_TRUE(workbench.PressKey(VK_RETURN));
     ASSERT_EQ(workbench.CountWindows("Scintilla", false, 2), 2) << "the second module window did not open";
