@@ -4,11 +4,17 @@
 #define VEXILO_COMPONENT_EXT_H
 
 // Scintilla 5 dropped the numeric lexer choice; the component still answers it:
-// SCLEX_1C, SCLEX_VBSCRIPT (28) and SCLEX_CPP (3), anything else means no lexer.
+// SCLEX_1C, SCLEX_VBSCRIPT and SCLEX_CPP (Lexilla's numbers), anything else means no lexer.
 #ifndef SCI_SETLEXER
 #define SCI_SETLEXER 4001
 #endif
 #define SCLEX_1C 90
+#ifndef SCLEX_VBSCRIPT
+#define SCLEX_VBSCRIPT 28
+#endif
+#ifndef SCLEX_CPP
+#define SCLEX_CPP 3
+#endif
 
 #define SCI_GETFOLDSTATE 4015
 #define SCI_SETFOLDSTATE 4016

@@ -12,8 +12,6 @@ namespace {
 
 const UINT nEditorCtrlID = 10017;
 const UINT nPluginMenuID = 105;
-const int nLexerVBScript = 28;
-const int nLexerCpp = 3;
 
 // The part of a module key after its last dot; a leading dot names no extension.
 CString ExtensionOf(const CString &strKey) {
@@ -80,13 +78,13 @@ void CVexiloView::ChooseLanguage(CTextDocument *pDoc) {
     const CString strExt = ExtensionOf(m_strModuleKey);
     if (strExt.CompareNoCase("vbs") == 0) {
         SendSciMessage(SCI_SETKEYWORDS, 0, Text(g_szVBScriptKeyWords));
-        m_wndEditor.SetLexer(nLexerVBScript);
+        m_wndEditor.SetLexer(SCLEX_VBSCRIPT);
         m_wndEditor.ApplyVBScriptStyles();
         return;
     }
     if (strExt.CompareNoCase("js") == 0) {
         SendSciMessage(SCI_SETKEYWORDS, 0, Text(g_szJavaScriptKeyWords));
-        m_wndEditor.SetLexer(nLexerCpp);
+        m_wndEditor.SetLexer(SCLEX_CPP);
         m_wndEditor.ApplyJavaScriptStyles();
         return;
     }
