@@ -24,4 +24,12 @@ inline std::uint32_t SeedFromEnvironment() {
     return std::random_device{}();
 }
 
+// How many cases a run tries: `name` from the environment when set (the long runs of
+// scripts/soak), else `usual`.
+inline int CountFromEnvironment(const char *name, int usual) {
+    const char *text = std::getenv(name);
+    const int count = text ? std::atoi(text) : 0;
+    return count > 0 ? count : usual;
+}
+
 }  // namespace reliability

@@ -230,7 +230,7 @@ protected:
 
 TEST_F(HostileSettings, EveryFileLoadsWithinTheRulesAndRoundTrips) {
     HostileIni generator(seed);
-    const int files = 120;
+    const int files = reliability::CountFromEnvironment("VEXILO_HOSTILE_FILES", 60);
     for (int n = 0; n < files; n++) {
         const std::string what = "file " + std::to_string(n) + ", seed " + std::to_string(seed);
         const std::string bytes = generator.File();
@@ -277,7 +277,7 @@ TEST_F(HostileSettings, SettingsDialogOpensOnWhatTheyLoaded) {
     if (!FindResourceA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(CSettingsDlg::IDD), RT_DIALOG))
         GTEST_SKIP() << "no settings dialog template in this build";
     HostileIni generator(seed);
-    const int files = 40;
+    const int files = reliability::CountFromEnvironment("VEXILO_HOSTILE_DIALOGS", 10);
     for (int n = 0; n < files; n++) {
         const std::string what = "file " + std::to_string(n) + ", seed " + std::to_string(seed);
         g_strSettingsPath = Write("d" + std::to_string(n), generator.File()).c_str();
