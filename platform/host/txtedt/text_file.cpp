@@ -54,6 +54,13 @@ bool ReadTextFile(LPCSTR lpszPath, std::string* pBytes, CString* pstrError) {
 }
 
 bool WriteTextFile(LPCSTR lpszPath, const std::string& bytes, CString* pstrError) {
+    // The replacing move below would take a read-only file's place under some
+    // systems; read-only means the file stays as it is.
+    const DWORD dwAttributes = ::GetFileAttributesA(lpszPath);
+    if (dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_READONLY)) {
+        *pstrError = Failure("Не удалось сохранить файл", lpszPath, ERROR_ACCESS_DENIED);
+        return false;
+    }
     CString strTemp = CString(lpszPath) + ".saving~";
     HANDLE hFile = ::CreateFileA(strTemp, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS,
                                  FILE_ATTRIBUTE_NORMAL, NULL);
