@@ -8,7 +8,7 @@ namespace {
 
 typedef CSettingsDlg D;
 
-const int kSettingCount = 40;
+const int kSettingCount = 41;
 
 void Bind(SettingInfo& info, BOOL D::* pMember) {
     info.pOnOff = pMember;
@@ -110,6 +110,8 @@ const SettingInfo* Table() {
         Int16("Zoom", &D::Zoom, 0, IDC_ZOOM),
         Flag("CopyOnSelection", &D::CopyOnSelection, IDC_COPY_ON_SELECTION),
         Flag("SkipDescriptions", &D::SkipDescriptions, IDC_SKIP_DESCRIPTIONS),
+        // Last, so that a file written by a build without it reads the same.
+        OnOff("NavigateModifiedBlocks", &D::NavigateModifiedBlocks, 0, IDC_MODIFIED_BLOCKS),
     };
     static_assert(sizeof(s_table) / sizeof(s_table[0]) == kSettingCount, "one row a setting");
     return s_table;
@@ -126,6 +128,7 @@ const int kExchange[] = {
     IDC_FOLD_SUBCONDITIONS_OPEN, IDC_READ_ONLY, IDC_LINE_NUMBERS_RANGE, IDC_BM_MARGIN_WIDTH,
     IDC_FOLD_MARGIN_WIDTH, IDC_TEXT_MARGIN_LEFT, IDC_TEXT_MARGIN_RIGHT, IDC_WORDS_AS_CLASSES,
     IDC_FOLD_HINT_LINES, IDC_ZOOM, IDC_COPY_ON_SELECTION, IDC_SKIP_DESCRIPTIONS,
+    IDC_MODIFIED_BLOCKS,
 };
 
 }  // namespace

@@ -89,6 +89,8 @@ public:
     short Zoom;
     BOOL CopyOnSelection;
     BOOL SkipDescriptions;
+    // Next and previous modified line move by block of adjacent modified lines.
+    BOOL NavigateModifiedBlocks;
 
     // Styles, section "Styles" (StyleIndex gives their positions in the table).
     StyleEntry KeyWord;

@@ -7,7 +7,9 @@
 
 #include "linelist/line_list_dlg.h"
 #include "resource.h"
+#include "settings/settings.h"
 #include "view/colour_block.h"
+#include "view/modified_blocks.h"
 
 namespace {
 
@@ -34,10 +36,20 @@ void SwitchReadOnly(CVexiloView &view) {
     view.ApplyReadOnlyAppearance();
 }
 
+// With the setting on, the next or previous block of adjacent modified lines.
+int ModifiedTarget(CVexiloView &view, UINT nMessage, int nLine) {
+    if (!g_pSettings->NavigateModifiedBlocks)
+        return Sci(view, nMessage, nLine);
+    const ModLineStep next = [&view](int n) { return Sci(view, SCI_NEXTMODLINE, n); };
+    const ModLineStep previous = [&view](int n) { return Sci(view, SCI_PREVMODLINE, n); };
+    return nMessage == SCI_NEXTMODLINE ? NextModifiedBlock(nLine, next)
+                                       : PreviousModifiedBlock(nLine, next, previous);
+}
+
 void GoToModifiedLine(CVexiloView &view, UINT nMessage) {
     CScintillaWnd &editor = view.m_wndEditor;
     const int nLine = editor.GetCurrentLine();
-    const int nTarget = Sci(view, nMessage, nLine);
+    const int nTarget = ModifiedTarget(view, nMessage, nLine);
     if (nTarget == nLine)
         return;
     // Unfolding a block whose header is hidden puts the caret on that header; with

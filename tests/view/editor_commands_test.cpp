@@ -171,6 +171,32 @@ TEST_F(EditorCommands, ModifiedLineNavigationStaysAtTheEndAndUnfoldsOnArrival) {
     EXPECT_EQ(Sci(SCI_NEXTMODLINE, static_cast<WPARAM>(-1)), -1);
 }
 
+// With the setting on, the caret goes from block to block of adjacent modified lines,
+// landing on each block's first line.
+TEST_F(EditorCommands, ModifiedBlockNavigationMovesByBlock) {
+    Settings().NavigateModifiedBlocks = TRUE;
+    ASSERT_NE(OpenModule(), nullptr);
+    MarkModified({1, 2, 3, 5, 8, 9});
+    Sci(SCI_GOTOLINE, 0);
+    std::vector<int> forward;
+    for (int k = 0; k < 4; ++k) {
+        Command(ID_EDITOR_NEXT_MODIFIED);
+        forward.push_back(CaretLine());
+    }
+    EXPECT_EQ(forward, (std::vector<int>{1, 5, 8, 8}));
+    Sci(SCI_GOTOLINE, 9);
+    std::vector<int> back;
+    for (int k = 0; k < 4; ++k) {
+        Command(ID_EDITOR_PREV_MODIFIED);
+        back.push_back(CaretLine());
+    }
+    EXPECT_EQ(back, (std::vector<int>{5, 1, 1, 1}));
+
+    Settings().NavigateModifiedBlocks = FALSE;
+    Command(ID_EDITOR_NEXT_MODIFIED);
+    EXPECT_EQ(CaretLine(), 2) << "off: line by line again";
+}
+
 TEST_F(EditorCommands, ReloadTakesTheHostTextAndForgetsTheMarkers) {
     m_pDoc->SetBookMark(8, TRUE);
     ASSERT_NE(OpenModule(), nullptr);

@@ -32,6 +32,11 @@ const int styleGlobalMethod = 9;
 const int listID = 1052;
 const int filterID = 1054;
 const UINT idExpandAll = 20065;
+const UINT idNextModified = 20071;
+const UINT idPreviousModified = 20072;
+const UINT idSettings = 20060;
+// The check box of block navigation in the settings dialog.
+const int modifiedBlocksID = 1055;
 
 LRESULT Sci(HWND editor, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return SendMessageA(editor, message, wParam, lParam);
@@ -114,6 +119,27 @@ std::string StatusText(WorkbenchProcess &workbench) {
     }
     CloseHandle(process);
     return text;
+}
+
+HWND WaitForSettingsDialog() {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 20000; Sleep(50)) {
+        HWND dialog = FindWindowA("#32770", "Настройки");
+        if (dialog && IsWindowVisible(dialog))
+            return dialog;
+    }
+    return nullptr;
+}
+
+POINT Centre(HWND window) {
+    RECT rect;
+    GetClientRect(window, &rect);
+    return {rect.right / 2, rect.bottom / 2};
+}
+
+// A toolbar command of the plug-in, and the caret line it leaves.
+int AfterCommand(WorkbenchProcess &workbench, HWND editor, UINT id) {
+    SendMessageA(workbench.MainWindow(), WM_COMMAND, id, 0);
+    return CaretLine(editor);
 }
 
 }  // namespace
@@ -235,3 +261,38 @@ TEST(Navigator, GlobalMethodsAreColouredInAModule) {
     SaveScreenshot(GetDesktopWindow(), "global-methods.png");
 }
 
+
+// Modified lines typed in two places: line by line at first; with the box ticked in
+// the settings dialog, next and previous go from block to block, and the settings
+// file keeps the choice.
+TEST(Navigator, ModifiedBlocksOnceTheSettingIsTicked) {
+    SampleCopy samples;
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "Documents/Invoice.txt"}));
+    HWND editor = workbench.WaitForFocus(componentClass);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_HOME}));
+    ASSERT_TRUE(workbench.TypeText("// 1\r// 2\r"));
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_END}));
+    ASSERT_TRUE(workbench.TypeText("\r// конец"));
+    const int lines = static_cast<int>(Sci(editor, 2154));  // SCI_GETLINECOUNT
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_HOME}));
+    EXPECT_EQ(AfterCommand(workbench, editor, idNextModified), 1);
+
+    workbench.PostCommand(idSettings);
+    HWND dialog = WaitForSettingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    HWND box = GetDlgItem(dialog, modifiedBlocksID);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(workbench.ClickAt(box, {6, Centre(box).y}));
+    ASSERT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+    ASSERT_TRUE(workbench.ClickAt(GetDlgItem(dialog, IDOK), Centre(GetDlgItem(dialog, IDOK))));
+    ASSERT_EQ(workbench.WaitForFocus(componentClass), editor);
+    EXPECT_NE(samples.Read("Config/Vexilo.ini").find("NavigateModifiedBlocks=1\r\n"),
+              std::string::npos);
+
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_HOME}));
+    const int tail = AfterCommand(workbench, editor, idNextModified);
+    EXPECT_GE(tail, lines - 2) << "over the rest of the first block to the one at the end";
+    EXPECT_EQ(AfterCommand(workbench, editor, idPreviousModified), 0);
+}
