@@ -7,10 +7,12 @@
 #include <memory>
 
 #include "editors.h"
+#include "global_module.h"
 
 #include "settings/settings.h"
 #include "view/editor_view.h"
 #include "view/keyword_lists.h"
+#include "view/procedure_parse.h"
 
 namespace bench {
 
@@ -145,6 +147,29 @@ void RunOpening(Context &context) {
                 {"plain Scintilla, VBScript", [&] { return TimeEditor(parent, plainClass, false, Lexer::vbscript, text, vbsWords); }},
             },
             2, context.repeats);
+    }
+
+    // The same opening in a configuration whose global module declares 1,500 methods:
+    // the names are parsed once, then every identifier is looked up in one more list.
+    {
+        const GlobalModuleScope global(1500);
+        const std::string globalText = MakeGlobalModule(1500);
+        for (const int lines : context.sizes) {
+            const std::string &text = context.builtinText[lines];
+            HostOpening host(text, "C:\\bench\\Module.txt");
+            context.report.Compare(
+                "open.global", lines,
+                {
+                    {"plug-in, 1,500 global methods", [&] { return host.OpenAndClose(); }},
+                    {"parse of the global module, once", [&] {
+                         const double start = NowMs();
+                         const size_t count = ParseProcedures(globalText).size();
+                         return count == 1500 ? NowMs() - start : -1.0;
+                     }},
+                    {"plain Scintilla, VBScript", [&] { return TimeEditor(parent, plainClass, false, Lexer::vbscript, text, builtinWords); }},
+                },
+                2, context.repeats);
+        }
     }
 
     // What an open module keeps in memory, largest size: the plain reference first.
