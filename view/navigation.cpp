@@ -22,6 +22,11 @@ int Sci(CVexiloView &view, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return static_cast<int>(view.SendSciMessage(message, wParam, lParam));
 }
 
+// Procedures are the built-in language's: a script's "Function" is another grammar.
+bool IsBuiltinLanguage(CVexiloView &view) {
+    return Sci(view, SCI_GETLEXER) == SCLEX_1C;
+}
+
 std::vector<ProcedureInfo> ProceduresOf(CTextDocument *pDoc) {
     if (!pDoc)
         return std::vector<ProcedureInfo>();
@@ -79,7 +84,9 @@ void ShowProcedureList(CVexiloView &view) {
     CTextDocument *pDoc = view.GetDocument();
     CProcedureDlg dlg;
     dlg.m_pDoc = pDoc;
-    for (const ProcedureInfo &info : ProceduresOf(pDoc))
+    const std::vector<ProcedureInfo> procedures =
+        IsBuiltinLanguage(view) ? ProceduresOf(pDoc) : std::vector<ProcedureInfo>();
+    for (const ProcedureInfo &info : procedures)
         dlg.m_entries.push_back(CProcedureDlg::Entry{info.strName, LabelOf(info), info.nLine});
     if (dlg.DoModal() != IDOK || dlg.m_nLine < 0)
         return;
@@ -113,6 +120,12 @@ void GoToDefinition(CVexiloView &view) {
         MsgLine("Под курсором нет имени процедуры или функции");
         return;
     }
+    CString strText;
+    strText.Format("Процедура или функция \"%s\" не найдена", word.c_str());
+    if (!IsBuiltinLanguage(view)) {
+        MsgLine(strText);
+        return;
+    }
     const JumpOrigin origin = OriginOf(view);
     CTextDocument *pDoc = view.GetDocument();
     const std::vector<ProcedureInfo> own = ProceduresOf(pDoc);
@@ -133,8 +146,6 @@ void GoToDefinition(CVexiloView &view) {
             }
         }
     }
-    CString strText;
-    strText.Format("Процедура или функция \"%s\" не найдена", word.c_str());
     MsgLine(strText);
 }
 

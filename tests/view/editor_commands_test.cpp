@@ -325,3 +325,59 @@ TEST_F(EditorCommands, SelectBlockTakesTheWholeBlockAroundTheCaret) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the procedure list showed while it was open.
+struct ProcedureListRun {
+    std::vector<std::string> items;
+    bool bOkEnabled = false;
+};
+
+}  // namespace
+
+TEST_F(EditorCommands, ProcedureListFiltersAndJumpsToTheHeaderUnfolded) {
+    ASSERT_NE(OpenModule(), nullptr);
+    Command(ID_EDITOR_COLLAPSE_ALL);
+    ProcedureListRun run;
+    WithDialog(
+        [this] {
+            Command(ID_EDITOR_PROCEDURE_LIST);
+            return IDOK;
+        },
+        [&run](HWND hDlg) {
+            HWND hList = GetDlgItem(hDlg, IDC_LINE_LIST);
+            SetWindowTextA(GetDlgItem(hDlg, IDC_PROCEDURE_FILTER), "ВТОР");
+            for (int i = 0; i < SendMessageA(hList, LB_GETCOUNT, 0, 0); ++i)
+                run.items.push_back(ListItemText(hList, i));
+            PressButton(hDlg, IDOK);
+        });
+    EXPECT_EQ(run.items, std::vector<std::string>{"8: Процедура Вторая()"});
+    EXPECT_EQ(CaretLine(), 7);
+    CPoint ptStart, ptEnd;
+    m_pDoc->GetSel(ptStart, ptEnd);
+    EXPECT_EQ(ptStart, CPoint(0, 7)) << "the host's caret went there too";
+    EXPECT_TRUE(Sci(SCI_GETFOLDEXPANDED, 7));
+
+    // Back returns to where the list was opened from.
+    Command(ID_EDITOR_GO_BACK);
+    EXPECT_EQ(CaretLine(), 0);
+}
+
+TEST_F(EditorCommands, ProcedureListOfAScriptIsEmpty) {
+    m_pDoc = NewDoc<CBodyTextDoc>("Function Foo(a)\r\nEnd Function\r\n", "C:\\script.vbs");
+    ASSERT_NE(OpenModule(), nullptr);
+    ProcedureListRun run;
+    WithDialog(
+        [this] {
+            Command(ID_EDITOR_PROCEDURE_LIST);
+            return IDOK;
+        },
+        [&run](HWND hDlg) {
+            run.items.resize(SendMessageA(GetDlgItem(hDlg, IDC_LINE_LIST), LB_GETCOUNT, 0, 0));
+            run.bOkEnabled = IsWindowEnabled(GetDlgItem(hDlg, IDOK)) != FALSE;
+            PressButton(hDlg, IDCANCEL);
+        });
+    EXPECT_TRUE(run.items.empty());
+    EXPECT_FALSE(run.bOkEnabled);
+}
