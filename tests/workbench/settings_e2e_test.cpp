@@ -46,8 +46,9 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM param) {
 }
 
 // A visible dialog of the workbench, other than `except`.
-HWND WaitForDialog(const WorkbenchProcess &workbench, const char *title, HWND except = nullptr) {
-    for (DWORD start = GetTickCount(); GetTickCount() - start < 20000; Sleep(50)) {
+HWND WaitForDialog(const WorkbenchProcess &workbench, const char *title, HWND except = nullptr,
+                   DWORD milliseconds = 20000) {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < milliseconds; Sleep(50)) {
         DialogSearch search = {workbench.Id(), except, title, nullptr};
         EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
         if (search.found)
@@ -58,8 +59,8 @@ HWND WaitForDialog(const WorkbenchProcess &workbench, const char *title, HWND ex
 
 // Until a dialog has gone and its owner takes input again (the owner is enabled
 // only after the dialog has been hidden).
-bool WaitUntilClosed(HWND window, HWND owner = nullptr) {
-    for (DWORD start = GetTickCount(); GetTickCount() - start < 20000; Sleep(50)) {
+bool WaitUntilClosed(HWND window, HWND owner = nullptr, DWORD milliseconds = 20000) {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < milliseconds; Sleep(50)) {
         if ((!IsWindow(window) || !IsWindowVisible(window)) && (!owner || IsWindowEnabled(owner)))
             return true;
     }
@@ -75,6 +76,32 @@ POINT Centre(HWND window) {
 bool ClickItem(WorkbenchProcess &workbench, HWND dialog, int id) {
     HWND item = GetDlgItem(dialog, id);
     return item && workbench.ClickAt(item, Centre(item)) && workbench.WaitForInputIdle();
+}
+
+// Right after a modal dialog has closed, Wine may hand the activation back to its
+// owner only after a first click has gone: a click that had no effect is given
+// again (up to three times).
+
+// Clicks the button of `dialog` that opens another dialog; that one.
+HWND ClickForDialog(WorkbenchProcess &workbench, HWND dialog, int id) {
+    for (int attempt = 0; attempt < 3; attempt++) {
+        if (!ClickItem(workbench, dialog, id))
+            return nullptr;
+        if (HWND opened = WaitForDialog(workbench, nullptr, dialog, 5000))
+            return opened;
+    }
+    return nullptr;
+}
+
+// Clicks the button that closes `dialog`, until it has closed and `owner` takes input.
+bool ClickToClose(WorkbenchProcess &workbench, HWND dialog, int id, HWND owner = nullptr) {
+    for (int attempt = 0; attempt < 3; attempt++) {
+        if (!ClickItem(workbench, dialog, id))
+            return WaitUntilClosed(dialog, owner, 5000);   // it closed meanwhile
+        if (WaitUntilClosed(dialog, owner, 5000))
+            return true;
+    }
+    return false;
 }
 
 // With VEXILO_SCREENSHOTS set to a folder, a picture of the window's client area
@@ -105,19 +132,31 @@ void SavePicture(HWND window, const char *file) {
 
 // The settings command of the plug-in's menu: with no module open the menu bar is
 // "Файл", "Правка", "Окна", "Tintra", and "Настройки..." ends the last of them.
+// The first menu opens by the mouse, the rest is the keyboard. The menu's own loop
+// takes the keys, and the marker of handled input comes back before a menu has
+// opened: each key waits a little, and a walk that went astray is tried again.
 HWND OpenSettings(WorkbenchProcess &workbench) {
-    // The first menu by the mouse, then along the menu bar by the keyboard.
     HWND main = workbench.MainWindow();
-    if (!main || !workbench.WaitForInputIdle() || !workbench.ClickAt(main, {12, -GetSystemMetrics(SM_CYMENU) / 2}))
+    if (!main || !workbench.WaitForInputIdle())
         return nullptr;
-    // The menu's own loop takes the keys: the marker of handled input comes back
-    // before a menu has opened, so each key also waits for the menu to show.
-    for (WORD key : {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_UP, VK_RETURN}) {
-        Sleep(300);
-        if (!workbench.PressKey(key) || !workbench.WaitForInputIdle())
+    for (int attempt = 0; attempt < 3; attempt++) {
+        if (!workbench.ClickAt(main, {12, -GetSystemMetrics(SM_CYMENU) / 2}))
             return nullptr;
+        for (WORD key : {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_UP, VK_RETURN}) {
+            Sleep(300);
+            if (!workbench.PressKey(key) || !workbench.WaitForInputIdle())
+                return nullptr;
+        }
+        if (HWND dialog = WaitForDialog(workbench, "Настройки", nullptr, 5000))
+            return dialog;
+        // Whatever opened instead is closed again.
+        for (int i = 0; i < 3; i++) {
+            if (!workbench.PressKey(VK_ESCAPE) || !workbench.WaitForInputIdle())
+                return nullptr;
+            Sleep(300);
+        }
     }
-    return WaitForDialog(workbench, "Настройки");
+    return nullptr;
 }
 
 // The value of a style key of the settings file: "face;fore;back;...".
@@ -150,16 +189,13 @@ TEST(SettingsDialog, TabWidthAndKeywordColourReachTheNextEditor) {
     SavePicture(dialog, "settings-dialog.png");
 
     // The font dialog opens from its button (its picture is the second one).
-    ASSERT_TRUE(ClickItem(workbench, dialog, fontButton));
-    HWND font = WaitForDialog(workbench, nullptr, dialog);
+    HWND font = ClickForDialog(workbench, dialog, fontButton);
     ASSERT_NE(font, nullptr);
     SavePicture(font, "settings-font-dialog.png");
-    ASSERT_TRUE(ClickItem(workbench, font, IDCANCEL));
-    ASSERT_TRUE(WaitUntilClosed(font, dialog));
+    ASSERT_TRUE(ClickToClose(workbench, font, IDCANCEL, dialog));
 
     // The keyword style is the one selected: its text colour, the first basic colour.
-    ASSERT_TRUE(ClickItem(workbench, dialog, foreColourButton));
-    HWND colour = WaitForDialog(workbench, nullptr, dialog);
+    HWND colour = ClickForDialog(workbench, dialog, foreColourButton);
     ASSERT_NE(colour, nullptr);
     HWND cells = GetDlgItem(colour, basicColours);
     ASSERT_NE(cells, nullptr);
@@ -167,11 +203,8 @@ TEST(SettingsDialog, TabWidthAndKeywordColourReachTheNextEditor) {
     GetClientRect(cells, &rect);
     ASSERT_TRUE(workbench.ClickAt(cells, {rect.right / 16, rect.bottom / 12}));
     ASSERT_TRUE(workbench.WaitForInputIdle());
-    ASSERT_TRUE(ClickItem(workbench, colour, IDOK));
-    ASSERT_TRUE(WaitUntilClosed(colour, dialog));
-
-    ASSERT_TRUE(ClickItem(workbench, dialog, IDOK));
-    ASSERT_TRUE(WaitUntilClosed(dialog));
+    ASSERT_TRUE(ClickToClose(workbench, colour, IDOK, dialog));
+    ASSERT_TRUE(ClickToClose(workbench, dialog, IDOK));
 
     const std::string saved = ReadBytes(ini);
     EXPECT_NE(saved.find("\r\nTabWidth=8\r\n"), std::string::npos) << saved;
