@@ -1,0 +1,280 @@
+// A working day in the real workbench, shortened: seeded random edits through the
+// system's keyboard and mouse on a large module shown in two panes: typing that goes
+// through the host's editor and typing the component takes, pastes, deletions, the
+// host's comment, undo and bookmark commands, fold and bookmark margin clicks, colour
+// blocks, the module window closed and opened again, splits and saves. Both panes
+// hold the host's text throughout (the saved file is the host's text), and the
+// workbench's private memory does not keep growing.
+//
+// VEXILO_SOAK_EDITS sets the number of edits (scripts/soak runs the long one),
+// VEXILO_SEED repeats a run; the seed is printed.
+#include "workbench_process.h"
+
+#include <afxres.h>
+#include <psapi.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char componentClass[] = "Scintilla";
+const UINT colourBlockCommand = 20077;
+
+BOOL CALLBACK CollectComponents(HWND window, LPARAM param) {
+    char name[64] = "";
+    GetClassNameA(window, name, sizeof(name));
+    if (lstrcmpA(name, componentClass) == 0 && IsWindowVisible(window))
+        reinterpret_cast<std::vector<HWND> *>(param)->push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> Components(HWND mainWindow) {
+    std::vector<HWND> windows;
+    EnumChildWindows(mainWindow, CollectComponents, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::string TextOf(HWND component) {
+    const LRESULT length = SendMessageA(component, WM_GETTEXTLENGTH, 0, 0);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    const LRESULT got = SendMessageA(component, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(static_cast<size_t>(got));
+    return text;
+}
+
+// A global module of about 20,000 lines: procedures with conditions, loops and
+// comments, and now and then a colour block, as large real ones are.
+std::string LargeModule() {
+    std::string text = "Перем глСчетчик Экспорт;\r\n";
+    for (int n = 0; text.size() < 20000 * 22; n++) {
+        const std::string name = "Процедура" + std::to_string(n);
+        if (n % 40 == 0)
+            text += "//color8454143\r\n";
+        text += "// " + name + ": что она делает\r\n// и зачем\r\n";
+        text += "Процедура " + name + "(А, Б) Экспорт\r\n\tПерем В;\r\n\tЕсли А > Б Тогда\r\n";
+        text += "\t\tПока В < 10 Цикл\r\n\t\t\tВ = В + 1;\r\n\t\tКонецЦикла;\r\n";
+        text += "\tИначеЕсли А = 0 Тогда\r\n\t\tСообщить(\"Строка \" + А);\r\n\tКонецЕсли;\r\nКонецПроцедуры\r\n";
+        if (n % 40 == 0)
+            text += "//color\r\n";
+    }
+    return text;
+}
+
+size_t PrivateBytes(DWORD process) {
+    // Taken from kernel32 by name, so that the test needs no further library.
+    typedef BOOL(WINAPI * MemoryInfoFn)(HANDLE, PROCESS_MEMORY_COUNTERS *, DWORD);
+    const MemoryInfoFn memoryInfo = reinterpret_cast<MemoryInfoFn>(
+        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "K32GetProcessMemoryInfo")));
+    HANDLE handle = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, process);
+    PROCESS_MEMORY_COUNTERS_EX counters = {};
+    counters.cb = sizeof(counters);
+    const BOOL ok = handle && memoryInfo &&
+                    memoryInfo(handle, reinterpret_cast<PROCESS_MEMORY_COUNTERS *>(&counters), sizeof(counters));
+    if (handle)
+        CloseHandle(handle);
+    if (!ok)
+        return 0;
+    // Wine leaves PrivateUsage empty for other processes; the commit charge is the same figure.
+    return counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
+}
+
+class Soak {
+public:
+    Soak(WorkbenchProcess &workbench_, std::uint32_t seed) : workbench(workbench_), random(seed) {}
+
+    int Pick(int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
+
+    // One random edit or move through one of the paths; false when the input failed.
+    bool Step(const std::vector<HWND> &panes, std::string &what) {
+        HWND pane = panes[static_cast<size_t>(Pick(static_cast<int>(panes.size())))];
+        RECT client;
+        GetClientRect(pane, &client);
+        const int textLeft = static_cast<int>(SendMessageA(pane, SCI_GETMARGINWIDTHN_, 0, 0) +
+                                              SendMessageA(pane, SCI_GETMARGINWIDTHN_, 1, 0) +
+                                              SendMessageA(pane, SCI_GETMARGINWIDTHN_, 2, 0));
+        const int y = 4 + Pick(std::max<int>(client.bottom - 24, 8));
+        switch (Pick(20)) {
+        case 0:
+        case 1:
+        case 2:
+            what = "click in the text";
+            return workbench.ClickAt(pane, {textLeft + 4 + Pick(std::max<int>(client.right - textLeft - 30, 8)), y});
+        case 3:
+        case 4:
+        case 5: {
+            const char *typed[] = {"А", "Если", "x1", " ", "\r", "Перем В", "_", "\"", "(", "Б = В + 1",
+                                   "\t", "\b", "Цикл", ".", ","};
+            what = std::string("type ") + typed[Pick(15)];
+            return workbench.TypeText(what.substr(5));
+        }
+        case 6: {
+            const char *typed[] = {";", ")", "[", "]", "*", "/", "<", ">", "'", "!"};
+            what = std::string("type ") + typed[Pick(10)];
+            return workbench.TypeText(what.substr(5));
+        }
+        case 7:
+            what = "delete";
+            return workbench.PressKey(Pick(2) ? VK_DELETE : VK_BACK);
+        case 8: {
+            const WORD keys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END, VK_NEXT, VK_PRIOR};
+            const WORD key = keys[Pick(8)];
+            what = "move " + std::to_string(key);
+            if (Pick(3) == 0)
+                return workbench.PressChord({VK_SHIFT, key});
+            return workbench.PressKey(key);
+        }
+        case 9: {
+            const char *pasted[] = {"// вставка\r\n", "А = 1;\r\nБ = 2;\r\n", "Если Тогда\r\nКонецЕсли;",
+                                    "x", "\r\n\r\n\r\n", "Процедура Новая()\r\nКонецПроцедуры\r\n"};
+            what = "paste";
+            return SetClipboardText(pasted[Pick(6)]) && workbench.PressChord({VK_CONTROL, 'V'});
+        }
+        case 10:
+            what = "select lines and comment or uncomment";
+            return workbench.PressChord({VK_SHIFT, VK_DOWN}) && workbench.PressChord({VK_SHIFT, VK_DOWN}) &&
+                   (Pick(2) ? workbench.PressChord({VK_CONTROL, VK_OEM_2})
+                            : workbench.PressChord({VK_CONTROL, VK_SHIFT, VK_OEM_2}));
+        case 11:
+            what = "undo";
+            return workbench.PressChord({VK_CONTROL, 'Z'});
+        case 12:
+            what = "bookmark";
+            return Pick(2) ? workbench.PressChord({VK_CONTROL, VK_F2}) : workbench.PressKey(VK_F2);
+        case 13:
+            what = "fold margin click";
+            return Pick(3) ? workbench.ClickAt(pane, {textLeft - 8, y})
+                           : workbench.ClickAt(pane, {textLeft - 8, y}, {VK_CONTROL});
+        case 14:
+            what = "bookmark margin click";
+            return workbench.ClickAt(pane, {textLeft - 16 - 7, y});
+        case 15:
+            what = "select a word and delete it";
+            return workbench.PressChord({VK_CONTROL, VK_SHIFT, VK_RIGHT}) && workbench.PressKey(VK_DELETE);
+        case 16:
+            what = "Ctrl+Backspace";
+            return workbench.PressChord({VK_CONTROL, VK_BACK});
+        case 17:
+            what = "overtype";
+            return workbench.PressKey(VK_INSERT) && workbench.TypeText("Ж") && workbench.PressKey(VK_INSERT);
+        default:
+            what = "type a line";
+            return workbench.TypeText("\rА = А + 1;");
+        }
+    }
+
+    // The colour dialog of the colour-block command, taken with Enter.
+    bool ColourBlock() {
+        if (!workbench.PressChord({VK_SHIFT, VK_DOWN}))
+            return false;
+        workbench.PostCommand(colourBlockCommand);
+        std::string text;
+        if (!workbench.WaitForMessageBox(text, 10000))
+            return false;
+        return workbench.PressKey(VK_RETURN) && workbench.WaitForInputIdle();
+    }
+
+    static constexpr UINT SCI_GETMARGINWIDTHN_ = 2243;
+
+private:
+    WorkbenchProcess &workbench;
+    std::mt19937 random;
+};
+
+int EditsToMake() {
+    const char *text = std::getenv("VEXILO_SOAK_EDITS");
+    const int edits = text ? std::atoi(text) : 0;
+    return edits > 0 ? edits : 1000;
+}
+
+}  // namespace
+
+TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
+    const int edits = EditsToMake();
+    std::uint32_t seed = std::random_device{}();
+    if (const char *text = std::getenv("VEXILO_SEED"))
+        seed = static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10));
+    std::printf("soak: seed %u, %d edits (VEXILO_SEED, VEXILO_SOAK_EDITS)\n", static_cast<unsigned>(seed), edits);
+
+    SampleCopy samples;
+    samples.Write("Global.txt", LargeModule());
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "Global.txt"}));
+    ASSERT_NE(workbench.WaitForFocus(componentClass), nullptr);
+    auto split = [&] {
+        workbench.PostCommand(ID_WINDOW_SPLIT);
+        return workbench.CountWindows(componentClass, false, 2) == 2 && workbench.WaitForInputIdle();
+    };
+    ASSERT_TRUE(split());
+
+    Soak soak(workbench, seed);
+    int divergences = 0;
+    int checks = 0;
+    size_t memoryAfterWarmUp = 0;
+    const int warmUp = edits / 10;
+    std::string lastSaved = samples.Read("Global.txt");
+    std::string what;
+    for (int edit = 1; edit <= edits; edit++) {
+        std::vector<HWND> panes = Components(workbench.MainWindow());
+        ASSERT_EQ(panes.size(), 2u) << "edit " << edit << ", seed " << seed;
+        const int path = soak.Pick(400);
+        bool ok = true;
+        if (path == 0) {
+            what = "colour block";
+            ok = soak.ColourBlock();
+        } else if (path == 1) {
+            // The module window closed with its changes kept, then opened again from the
+            // configuration window (the global module is the one chosen there) and split.
+            what = "close and reopen";
+            workbench.PostCommand(ID_FILE_CLOSE);
+            ok = workbench.CountWindows(componentClass, false, -1) == 0 && workbench.WaitForInputIdle() &&
+                 workbench.PressKey(VK_RETURN) && workbench.CountWindows(componentClass, false, 1) == 1 &&
+                 split();
+        } else {
+            ok = soak.Step(panes, what);
+        }
+        ASSERT_TRUE(ok) << "edit " << edit << " (" << what << "): the input did not get through, seed " << seed;
+        std::string boxText;
+        ASSERT_EQ(workbench.WaitForMessageBox(boxText, 0), nullptr)
+            << "edit " << edit << " (" << what << ") brought up: " << boxText << ", seed " << seed;
+
+        const bool save = edit % 250 == 0 || edit == edits;
+        if (edit % 25 == 0 || save) {
+            panes = Components(workbench.MainWindow());
+            ASSERT_EQ(panes.size(), 2u);
+            const std::string first = TextOf(panes[0]);
+            checks++;
+            if (TextOf(panes[1]) != first)
+                divergences++;
+            if (save) {
+                // Something to save for sure, then the file is the host's text.
+                ASSERT_TRUE(workbench.TypeText("x"));
+                const std::string shown = TextOf(panes[0]);
+                ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
+                lastSaved = WaitForChange(samples.Path("Global.txt"), lastSaved);
+                checks++;
+                if (lastSaved != shown || TextOf(panes[1]) != shown)
+                    divergences++;
+            }
+            ASSERT_EQ(divergences, 0) << "panes or host parted at edit " << edit << " (last: " << what
+                                      << "), seed " << seed;
+        }
+        if (edit == warmUp)
+            memoryAfterWarmUp = PrivateBytes(workbench.Id());
+    }
+    const size_t memoryAtEnd = PrivateBytes(workbench.Id());
+    std::printf("soak: %d edits, %d checks, %d divergences; private memory %zu KB after %d edits, %zu KB at the "
+                "end (%+.1f %%)\n",
+                edits, checks, divergences, memoryAfterWarmUp / 1024, warmUp, memoryAtEnd / 1024,
+                memoryAfterWarmUp ? 100.0 * (static_cast<double>(memoryAtEnd) - memoryAfterWarmUp) / memoryAfterWarmUp
+                                  : 0.0);
+    EXPECT_EQ(divergences, 0);
+    if (memoryAfterWarmUp) {
+        EXPECT_LE(memoryAtEnd, memoryAfterWarmUp + memoryAfterWarmUp / 10) << "seed " << seed;
+    }
+}
