@@ -26,28 +26,6 @@ namespace {
 const char componentClass[] = "Scintilla";
 const UINT colourBlockCommand = 20077;
 
-BOOL CALLBACK CollectComponents(HWND window, LPARAM param) {
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof(name));
-    if (lstrcmpA(name, componentClass) == 0 && IsWindowVisible(window))
-        reinterpret_cast<std::vector<HWND> *>(param)->push_back(window);
-    return TRUE;
-}
-
-std::vector<HWND> Components(HWND mainWindow) {
-    std::vector<HWND> windows;
-    EnumChildWindows(mainWindow, CollectComponents, reinterpret_cast<LPARAM>(&windows));
-    return windows;
-}
-
-std::string TextOf(HWND component) {
-    const LRESULT length = SendMessageA(component, WM_GETTEXTLENGTH, 0, 0);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    const LRESULT got = SendMessageA(component, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
-    text.resize(static_cast<size_t>(got));
-    return text;
-}
-
 // A global module of about 20,000 lines: procedures with conditions, loops and
 // comments, and now and then a colour block, as large real ones are.
 std::string LargeModule() {
@@ -215,18 +193,21 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
     Soak soak(workbench, seed);
     int divergences = 0;
     int checks = 0;
+    int colourBlocks = 0;
+    int reopenings = 0;
     size_t memoryAfterWarmUp = 0;
     const int warmUp = edits / 10;
     std::string lastSaved = samples.Read("Global.txt");
     std::string what;
     for (int edit = 1; edit <= edits; edit++) {
-        std::vector<HWND> panes = Components(workbench.MainWindow());
+        std::vector<HWND> panes = ComponentWindows(workbench.MainWindow());
         ASSERT_EQ(panes.size(), 2u) << "edit " << edit << ", seed " << seed;
         const int path = soak.Pick(400);
         bool ok = true;
         if (path == 0) {
             what = "colour block";
             ok = soak.ColourBlock();
+            colourBlocks++;
         } else if (path == 1) {
             // The module window closed with its changes kept, then opened again from the
             // configuration window (the global module is the one chosen there) and split.
@@ -235,6 +216,7 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
             ok = workbench.CountWindows(componentClass, false, -1) == 0 && workbench.WaitForInputIdle() &&
                  workbench.PressKey(VK_RETURN) && workbench.CountWindows(componentClass, false, 1) == 1 &&
                  split();
+            reopenings++;
         } else {
             ok = soak.Step(panes, what);
         }
@@ -245,20 +227,20 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
 
         const bool save = edit % 250 == 0 || edit == edits;
         if (edit % 25 == 0 || save) {
-            panes = Components(workbench.MainWindow());
+            panes = ComponentWindows(workbench.MainWindow());
             ASSERT_EQ(panes.size(), 2u);
-            const std::string first = TextOf(panes[0]);
+            const std::string first = WindowTextOf(panes[0]);
             checks++;
-            if (TextOf(panes[1]) != first)
+            if (WindowTextOf(panes[1]) != first)
                 divergences++;
             if (save) {
                 // Something to save for sure, then the file is the host's text.
                 ASSERT_TRUE(workbench.TypeText("x"));
-                const std::string shown = TextOf(panes[0]);
+                const std::string shown = WindowTextOf(panes[0]);
                 ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
                 lastSaved = WaitForChange(samples.Path("Global.txt"), lastSaved);
                 checks++;
-                if (lastSaved != shown || TextOf(panes[1]) != shown)
+                if (lastSaved != shown || WindowTextOf(panes[1]) != shown)
                     divergences++;
             }
             ASSERT_EQ(divergences, 0) << "panes or host parted at edit " << edit << " (last: " << what
@@ -268,6 +250,7 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
             memoryAfterWarmUp = PrivateBytes(workbench.Id());
     }
     const size_t memoryAtEnd = PrivateBytes(workbench.Id());
+    std::printf("soak: %d colour blocks, %d closings and reopenings of the module window\n", colourBlocks, reopenings);
     std::printf("soak: %d edits, %d checks, %d divergences; private memory %zu KB after %d edits, %zu KB at the "
                 "end (%+.1f %%)\n",
                 edits, checks, divergences, memoryAfterWarmUp / 1024, warmUp, memoryAtEnd / 1024,

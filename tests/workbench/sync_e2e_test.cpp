@@ -25,29 +25,6 @@ const char module[] =
     "\tА = 1;\r\n"
     "КонецПроцедуры\r\n";
 
-BOOL CALLBACK CollectComponents(HWND window, LPARAM param) {
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof(name));
-    if (lstrcmpA(name, componentClass) == 0)
-        reinterpret_cast<std::vector<HWND> *>(param)->push_back(window);
-    return TRUE;
-}
-
-std::vector<HWND> Components(HWND mainWindow) {
-    std::vector<HWND> windows;
-    EnumChildWindows(mainWindow, CollectComponents, reinterpret_cast<LPARAM>(&windows));
-    return windows;
-}
-
-// The component's text as the workbench's code page has it.
-std::string TextOf(HWND component) {
-    const LRESULT length = SendMessageA(component, WM_GETTEXTLENGTH, 0, 0);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    const LRESULT got = SendMessageA(component, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
-    text.resize(static_cast<size_t>(got));
-    return text;
-}
-
 // With VEXILO_SHOT_DIR set, a picture of the workbench's window goes there as a BMP.
 void SaveShot(HWND window, const char *name) {
     const char *folder = std::getenv("VEXILO_SHOT_DIR");
@@ -106,16 +83,16 @@ TEST(PluginEditor, TypingPastingDeletingAndUndoAreSavedAndShownInBothPanes) {
     ASSERT_TRUE(SetClipboardText("// один\r\n// two\r\n"));
     ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'V'}));
     const std::string edited = std::string("Перем Zx;\r\n// один\r\n// two\r\n") + module;
-    EXPECT_EQ(TextOf(editor), edited);
+    EXPECT_EQ(WindowTextOf(editor), edited);
 
     // The two lines after the paste, selected downwards and deleted, then taken back.
     ASSERT_TRUE(workbench.PressChord({VK_SHIFT, VK_DOWN}));
     ASSERT_TRUE(workbench.PressChord({VK_SHIFT, VK_DOWN}));
     ASSERT_TRUE(workbench.PressKey(VK_DELETE));
-    EXPECT_EQ(TextOf(editor), std::string("Перем Zx;\r\n// один\r\n// two\r\n") + "\tглА = 1;\r\n"
+    EXPECT_EQ(WindowTextOf(editor), std::string("Перем Zx;\r\n// один\r\n// two\r\n") + "\tглА = 1;\r\n"
               "Процедура Тест()\r\n\tА = 1;\r\nКонецПроцедуры\r\n");
     ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'Z'}));
-    EXPECT_EQ(TextOf(editor), edited);
+    EXPECT_EQ(WindowTextOf(editor), edited);
 
     const std::string before = samples.Read("Global.txt");
     ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
@@ -124,8 +101,8 @@ TEST(PluginEditor, TypingPastingDeletingAndUndoAreSavedAndShownInBothPanes) {
     // A second pane of the same module opens with the same text.
     workbench.PostCommand(ID_WINDOW_SPLIT);
     ASSERT_EQ(workbench.CountWindows(componentClass, false, 2), 2);
-    for (HWND component : Components(workbench.MainWindow()))
-        EXPECT_EQ(TextOf(component), edited);
+    for (HWND component : ComponentWindows(workbench.MainWindow()))
+        EXPECT_EQ(WindowTextOf(component), edited);
     ASSERT_TRUE(workbench.WaitForInputIdle());
     SaveShot(workbench.MainWindow(), "sync_e2e.bmp");
 }

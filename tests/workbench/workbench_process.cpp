@@ -334,3 +334,29 @@ int WorkbenchProcess::Close(std::string &boxText, DWORD milliseconds) {
     }
     return WaitForExit(0);
 }
+
+namespace {
+
+BOOL CALLBACK CollectComponents(HWND window, LPARAM param) {
+    char name[64] = "";
+    GetClassNameA(window, name, sizeof(name));
+    if (lstrcmpA(name, "Scintilla") == 0 && IsWindowVisible(window))
+        reinterpret_cast<std::vector<HWND> *>(param)->push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> ComponentWindows(HWND mainWindow) {
+    std::vector<HWND> windows;
+    EnumChildWindows(mainWindow, CollectComponents, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::string WindowTextOf(HWND window) {
+    const LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    const LRESULT got = SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(static_cast<size_t>(got));
+    return text;
+}

@@ -84,4 +84,9 @@ std::string WaitForChange(const std::string &path, const std::string &old, DWORD
 bool SetClipboardText(const std::string &text);
 
 std::string ReadBytes(const std::string &path);
+
+// The editing component's windows under `mainWindow` (the panes of the plug-in's
+// editor), and a window's text as WM_GETTEXT gives it, in the workbench's code page.
+std::vector<HWND> ComponentWindows(HWND mainWindow);
+std::string WindowTextOf(HWND window);
 std::string TempPath(const std::string &name);
