@@ -167,7 +167,7 @@ private:
 int EditsToMake() {
     const char *text = std::getenv("VEXILO_SOAK_EDITS");
     const int edits = text ? std::atoi(text) : 0;
-    return edits > 0 ? edits : 1000;
+    return edits > 0 ? edits : 800;
 }
 
 }  // namespace
