@@ -74,9 +74,7 @@ JumpOrigin OriginOf(CVexiloView &view) {
     JumpOrigin origin;
     origin.strModuleKey = view.m_strModuleKey;
     origin.nID = GetDocumentID(view.GetDocument());
-    const int nPos = view.m_wndEditor.GetCurrentPos();
-    const int nLine = Sci(view, SCI_LINEFROMPOSITION, nPos);
-    origin.ptCaret = CPoint(nPos - Sci(view, SCI_POSITIONFROMLINE, nLine), nLine);
+    origin.ptCaret = view.m_wndEditor.PointAt(view.m_wndEditor.GetCurrentPos());
     return origin;
 }
 
@@ -189,8 +187,13 @@ void JumpToPoint(CVexiloView &view, CPoint pt) {
     CTextDocument *pDoc = view.GetDocument();
     if (!pDoc || pt.y < 0 || pt.y >= pDoc->GetLineCount())
         return;
+    // The line may have become shorter since the place was kept.
+    const int nLineStart = Sci(view, SCI_POSITIONFROMLINE, pt.y);
+    const int nLength = Sci(view, SCI_GETLINEENDPOSITION, pt.y) - nLineStart;
+    if (pt.x > nLength)
+        pt.x = nLength;
     Sci(view, SCI_ENSUREVISIBLE, pt.y);
-    view.m_wndEditor.ExpandBlockAt(Sci(view, SCI_POSITIONFROMLINE, pt.y), FALSE);
+    view.m_wndEditor.ExpandBlockAt(nLineStart, FALSE);
     // Each side is moved here: neither copies its move to the other.
     view.m_bSelToHost = 0;
     view.m_wndEditor.SetSelection(pt.x, pt.y, pt.x, pt.y, FALSE, TRUE);

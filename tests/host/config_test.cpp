@@ -92,6 +92,28 @@ TEST(HostConfiguration, IDsKindsPathsAndFullNames) {
     EXPECT_EQ(&c.config, CConfigCont::GetConfigCont());
 }
 
+// The global module the configuration holds, and module windows opened through the
+// routine the application names.
+TEST(HostConfiguration, GlobalModuleAndOpeningModuleWindows) {
+    Configuration c("host_config_global");
+    EXPECT_EQ(nullptr, c.config.GetGlobalModule());
+    CBodyTextDoc global;
+    c.config.AddDocument(&global, 1, "Global", "ГлобальныйМодуль", "Global.txt");
+    EXPECT_EQ(&global, c.config.GetGlobalModule());
+
+    EXPECT_FALSE(CConfigCont::OpenModule(&global)) << "no application to open windows";
+    static CDocument* s_pOpened = nullptr;
+    CConfigCont::SetModuleOpener([](CDocument* pDoc) -> BOOL {
+        s_pOpened = pDoc;
+        return TRUE;
+    });
+    EXPECT_TRUE(CConfigCont::OpenModule(&global));
+    EXPECT_EQ(&global, s_pOpened);
+    EXPECT_FALSE(CConfigCont::OpenModule(nullptr));
+    CConfigCont::SetModuleOpener(nullptr);
+    c.config.RemoveDocument(&global);
+}
+
 TEST(HostConfiguration, SavingWritesEveryModuleAsItsBytes) {
     MessageBoxCapture boxes;
     Configuration c("host_config_save");
