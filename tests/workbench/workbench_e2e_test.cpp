@@ -199,6 +199,70 @@ TEST(Workbench, WindowSplitGivesASecondPane) {
     EXPECT_EQ(workbench.CountWindows(hostEditorClass, true, 2), 2);
 }
 
+namespace {
+
+BOOL CALLBACK FindSecondPane(HWND window, LPARAM param) {
+    // A splitter's pane of row 1, column 0.
+    if (GetDlgCtrlID(window) != 0xE910)
+        return TRUE;
+    *reinterpret_cast<HWND *>(param) = window;
+    return FALSE;
+}
+
+// A click is handled a moment after the input is taken.
+bool FocusComesTo(WorkbenchProcess &workbench, HWND window, DWORD milliseconds = 5000) {
+    const DWORD thread = GetWindowThreadProcessId(workbench.MainWindow(), nullptr);
+    const DWORD start = GetTickCount();
+    for (;;) {
+        GUITHREADINFO gui = {};
+        gui.cbSize = sizeof gui;
+        if (GetGUIThreadInfo(thread, &gui) && gui.hwndFocus == window)
+            return true;
+        if (GetTickCount() - start >= milliseconds)
+            return false;
+        Sleep(50);
+    }
+}
+
+BOOL CALLBACK FindTree(HWND window, LPARAM param) {
+    char name[64] = "";
+    GetClassNameA(window, name, sizeof name);
+    if (strcmp(name, WC_TREEVIEWA) != 0)
+        return TRUE;
+    *reinterpret_cast<HWND *>(param) = window;
+    return FALSE;
+}
+
+}
+
+// Opening a module whose window is open brings the window back with the focus in the
+// pane last used, the one the window's commands go to.
+TEST(Workbench, ReopenedModuleWindowFocusesThePaneLastUsed) {
+    SampleCopy samples;
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "ГлобальныйМодуль", "--no-plugins"}));
+    ASSERT_NE(workbench.WaitForFocus(hostEditorClass, true), nullptr);
+    workbench.PostCommand(ID_WINDOW_SPLIT);
+    ASSERT_TRUE(workbench.WaitForInputIdle());    // the split is laid out
+    HWND second = nullptr;
+    EnumChildWindows(workbench.MainWindow(), FindSecondPane, reinterpret_cast<LPARAM>(&second));
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(workbench.ClickAt(second, {20, 10}));
+    ASSERT_TRUE(FocusComesTo(workbench, second));
+
+    // To the configuration window and back through its tree: the global module is
+    // the first module there.
+    HWND tree = nullptr;
+    EnumChildWindows(workbench.MainWindow(), FindTree, reinterpret_cast<LPARAM>(&tree));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(workbench.ClickAt(tree, {60, 4}));    // on the first group's name
+    ASSERT_NE(workbench.WaitForFocus(WC_TREEVIEWA), nullptr);
+    ASSERT_TRUE(workbench.PressKey(VK_HOME));
+    ASSERT_TRUE(workbench.PressKey(VK_DOWN));
+    ASSERT_TRUE(workbench.PressKey(VK_RETURN));
+    EXPECT_TRUE(FocusComesTo(workbench, second));
+}
+
 TEST(Workbench, PluginEditorTakesTheModuleWindowAndItsSplit) {
     SampleCopy samples;
     WorkbenchProcess workbench;
