@@ -4,6 +4,7 @@
 #include "module_windows.h"
 #include "resource.h"
 #include "window_capture.h"
+#include "window_class.h"
 #include "workbench_app.h"
 
 #include <app_frame.h>
@@ -33,19 +34,7 @@ namespace {
 // parent, so the strip paints it: a button's hover frame is gone once the pointer
 // leaves (a static control paints no background of its own).
 LPCSTR ToolbarAreaClass() {
-    static const char name[] = "WorkbenchToolbarArea";
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = AfxGetInstanceHandle();
-        wc.hCursor = LoadCursor(NULL, IDC_ARROW);
-        wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-        wc.lpszClassName = name;
-        RegisterClassA(&wc);
-        registered = true;
-    }
-    return name;
+    return WorkbenchWindowClass("WorkbenchToolbarArea", DefWindowProcA, (HBRUSH)(COLOR_BTNFACE + 1));
 }
 
 }

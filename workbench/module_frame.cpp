@@ -3,6 +3,7 @@
 #include "main_frame.h"
 #include "module_windows.h"
 #include "resource.h"
+#include "window_class.h"
 #include "workbench_app.h"
 
 #include <text_editor.h>
@@ -37,18 +38,7 @@ LRESULT CALLBACK FormPageProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 LPCSTR FormPageClass() {
-    static const char name[] = "WorkbenchFormPage";
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = FormPageProc;
-        wc.hInstance = AfxGetInstanceHandle();
-        wc.hCursor = LoadCursor(NULL, IDC_ARROW);
-        wc.lpszClassName = name;
-        RegisterClassA(&wc);
-        registered = true;
-    }
-    return name;
+    return WorkbenchWindowClass("WorkbenchFormPage", FormPageProc, NULL);
 }
 
 }

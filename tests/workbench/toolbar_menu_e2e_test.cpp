@@ -13,46 +13,6 @@
 
 namespace {
 
-struct ClassSearch {
-    DWORD process;
-    const char *className;
-    HWND found;
-};
-
-BOOL CALLBACK FindInWindow(HWND window, LPARAM param) {
-    ClassSearch &search = *reinterpret_cast<ClassSearch *>(param);
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof name);
-    if (strcmp(name, search.className) == 0 && IsWindowVisible(window)) {
-        search.found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL CALLBACK FindInTopWindow(HWND window, LPARAM param) {
-    ClassSearch &search = *reinterpret_cast<ClassSearch *>(param);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != search.process)
-        return TRUE;
-    if (FindInWindow(window, param))
-        EnumChildWindows(window, FindInWindow, param);
-    return search.found == nullptr;
-}
-
-// A visible window of the class in the workbench, top-level or child; waits for it.
-HWND WaitForWindow(const WorkbenchProcess &workbench, const char *className, DWORD milliseconds = 10000) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        ClassSearch search = {workbench.Id(), className, nullptr};
-        EnumWindows(FindInTopWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.found || GetTickCount() - start >= milliseconds)
-            return search.found;
-        Sleep(50);
-    }
-}
-
 workbench::Image Capture(HWND window) {
     workbench::Image image;
     workbench::CaptureWindow(window, image);
@@ -131,12 +91,18 @@ std::vector<int> MenuBarWords(HWND mainWindow) {
 }
 
 // The "Текст" menu, the second of the bar, opened with a click; its popup window.
+// Right after a module window opens, the bar may still show the main window's menu
+// for a moment: a click that opened nothing is given once more.
 HWND OpenTextMenu(WorkbenchProcess &workbench) {
     HWND mainWindow = workbench.MainWindow();
-    const std::vector<int> words = MenuBarWords(mainWindow);
-    if (words.size() < 2 || !workbench.ClickAt(mainWindow, {words[1], -GetSystemMetrics(SM_CYMENU) / 2}))
-        return nullptr;
-    return WaitForWindow(workbench, "#32768");
+    for (int attempt = 0; attempt < 2; attempt++) {
+        const std::vector<int> words = MenuBarWords(mainWindow);
+        if (words.size() < 2 || !workbench.ClickAt(mainWindow, {words[1], -GetSystemMetrics(SM_CYMENU) / 2}))
+            return nullptr;
+        if (HWND popup = workbench.WaitForWindow("#32768", 3000))
+            return popup;
+    }
+    return nullptr;
 }
 
 const POINT awayFromTheToolbar = {400, 300};
@@ -148,15 +114,15 @@ TEST(Toolbar, HoverFrameGoesWithThePointerAndTheTipShowsItsWholeText) {
     WorkbenchProcess workbench;
     ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "Global.txt"}));
     ASSERT_NE(workbench.WaitForFocus("Scintilla"), nullptr);
-    HWND toolbar = WaitForWindow(workbench, TOOLBARCLASSNAMEA);
+    HWND toolbar = workbench.WaitForWindow(TOOLBARCLASSNAMEA);
     ASSERT_NE(toolbar, nullptr);
-    HWND client = WaitForWindow(workbench, "MDIClient");
+    HWND client = workbench.WaitForWindow("MDIClient");
 
     // The third button's tip is the longest: "...(Ctrl+Click)".
     const LRESULT size = SendMessageA(toolbar, TB_GETBUTTONSIZE, 0, 0);
     const RECT button = {LOWORD(size) * 2, 0, LOWORD(size) * 3, HIWORD(size)};
     ASSERT_TRUE(workbench.MoveTo(toolbar, {(button.left + button.right) / 2, button.bottom / 2}));
-    HWND tip = WaitForWindow(workbench, TOOLTIPS_CLASSA);
+    HWND tip = workbench.WaitForWindow(TOOLTIPS_CLASSA);
     ASSERT_NE(tip, nullptr) << "no tool tip";
     Sleep(200);    // painted
     SaveScreen("toolbar_tip.png");
@@ -189,17 +155,19 @@ TEST(Toolbar, EmbeddedMenuItemsComeOnceForEveryModuleWindow) {
     ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "Global.txt"}));
     ASSERT_NE(workbench.WaitForFocus("Scintilla"), nullptr);
     HWND menu = OpenTextMenu(workbench);
+    if (!menu)
+        SaveScreen("text_menu_failed.png");
     ASSERT_NE(menu, nullptr) << "the menu did not open";
     RECT first;
     GetWindowRect(menu, &first);
     // The last module of the configuration window, opened from its tree: a click
     // there closes the menu, the next one focuses the tree.
-    HWND tree = WaitForWindow(workbench, WC_TREEVIEWA);
+    HWND tree = workbench.WaitForWindow(WC_TREEVIEWA);
     ASSERT_NE(tree, nullptr);
     ASSERT_TRUE(workbench.ClickAt(tree, {4, 4}));
-    for (int i = 0; i < 100 && WaitForWindow(workbench, "#32768", 0); i++)
+    for (int i = 0; i < 100 && workbench.WaitForWindow("#32768", 0); i++)
         Sleep(50);
-    ASSERT_EQ(WaitForWindow(workbench, "#32768", 0), nullptr) << "the menu stayed open";
+    ASSERT_EQ(workbench.WaitForWindow("#32768", 0), nullptr) << "the menu stayed open";
     ASSERT_TRUE(workbench.ClickAt(tree, {4, 4}));
     ASSERT_NE(workbench.WaitForFocus(WC_TREEVIEWA), nullptr);
     ASSERT_TRUE(workbench.PressKey(VK_END));

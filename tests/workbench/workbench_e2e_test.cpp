@@ -224,14 +224,6 @@ bool FocusComesTo(WorkbenchProcess &workbench, HWND window, DWORD milliseconds =
     }
 }
 
-BOOL CALLBACK FindTree(HWND window, LPARAM param) {
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof name);
-    if (strcmp(name, WC_TREEVIEWA) != 0)
-        return TRUE;
-    *reinterpret_cast<HWND *>(param) = window;
-    return FALSE;
-}
 
 }
 
@@ -252,8 +244,7 @@ TEST(Workbench, ReopenedModuleWindowFocusesThePaneLastUsed) {
 
     // To the configuration window and back through its tree: the global module is
     // the first module there.
-    HWND tree = nullptr;
-    EnumChildWindows(workbench.MainWindow(), FindTree, reinterpret_cast<LPARAM>(&tree));
+    HWND tree = workbench.WaitForWindow(WC_TREEVIEWA);
     ASSERT_NE(tree, nullptr);
     ASSERT_TRUE(workbench.ClickAt(tree, {60, 4}));    // on the first group's name
     ASSERT_NE(workbench.WaitForFocus(WC_TREEVIEWA), nullptr);

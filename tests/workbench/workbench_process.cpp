@@ -286,6 +286,48 @@ HWND WorkbenchProcess::WaitForFocus(const char *className, bool pane, DWORD mill
     return nullptr;
 }
 
+namespace {
+
+struct ClassSearch {
+    DWORD process;
+    const char *className;
+    HWND found;
+};
+
+BOOL CALLBACK FindVisibleOfClass(HWND window, LPARAM param) {
+    ClassSearch &search = *reinterpret_cast<ClassSearch *>(param);
+    char className[64] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (strcmp(className, search.className) != 0 || !IsWindowVisible(window))
+        return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+BOOL CALLBACK FindInTopWindow(HWND window, LPARAM param) {
+    ClassSearch &search = *reinterpret_cast<ClassSearch *>(param);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != search.process)
+        return TRUE;
+    if (FindVisibleOfClass(window, param))
+        EnumChildWindows(window, FindVisibleOfClass, param);
+    return search.found == nullptr;
+}
+
+}
+
+HWND WorkbenchProcess::WaitForWindow(const char *className, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        ClassSearch search = {info.dwProcessId, className, nullptr};
+        EnumWindows(FindInTopWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found || GetTickCount() - start >= milliseconds)
+            return search.found;
+        Sleep(50);
+    }
+}
+
 HWND WorkbenchProcess::WaitForMessageBox(std::string &text, DWORD milliseconds) {
     const DWORD start = GetTickCount();
     for (;;) {

@@ -36,6 +36,9 @@ public:
     // The window that has the keyboard focus in the workbench, once its class is
     // `className` (and, with `pane`, it is a splitter's pane: frames share the class of views).
     HWND WaitForFocus(const char *className, bool pane = false, DWORD milliseconds = 20000);
+    // A visible window of the class in the workbench, top-level or child; waits up to
+    // `milliseconds` for one to come (null when none does).
+    HWND WaitForWindow(const char *className, DWORD milliseconds = 10000);
     // A message box of the workbench (dialog class #32770) and its text.
     HWND WaitForMessageBox(std::string &text, DWORD milliseconds = 20000);
 
