@@ -2,6 +2,7 @@
 #include "view/navigation.h"
 
 #include <string>
+#include <vector>
 
 #include "linelist/procedure_dlg.h"
 #include "plugin/entry.h"
@@ -11,9 +12,27 @@
 #include "view/global_methods.h"
 #include "view/procedure_parse.h"
 
-CJumpHistory g_jumpHistory;
-
 namespace {
+
+// Where a jump started: by module key, so that back finds its module again even when
+// the jump went to another module's window.
+struct JumpOrigin {
+    CString strModuleKey;
+    long nID;        // the document's configuration ID, -1 for none
+    CPoint ptCaret;  // host point: column, line
+};
+
+// The places jumps started from, kept for the process, newest last.
+class CJumpHistory {
+public:
+    void Push(const JumpOrigin &origin);
+    bool Pop(JumpOrigin &origin);
+
+private:
+    std::vector<JumpOrigin> m_origins;
+};
+
+CJumpHistory g_jumpHistory;
 
 // Places kept for back; the oldest go first.
 const size_t nHistoryLimit = 100;
@@ -167,8 +186,6 @@ void GoBack(CVexiloView &view) {
     JumpToPoint(*pTarget, origin.ptCaret);
 }
 
-}  // namespace
-
 void CJumpHistory::Push(const JumpOrigin &origin) {
     if (m_origins.size() >= nHistoryLimit)
         m_origins.erase(m_origins.begin());
@@ -182,6 +199,8 @@ bool CJumpHistory::Pop(JumpOrigin &origin) {
     m_origins.pop_back();
     return true;
 }
+
+}  // namespace
 
 void JumpToPoint(CVexiloView &view, CPoint pt) {
     CTextDocument *pDoc = view.GetDocument();
