@@ -219,7 +219,8 @@ TEST_F(BadInput, SeededMixOfHostileCallsAndEdits) {
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     std::string expected = moduleText;
     int calls = 0;
-    for (int round = 0; round < 3000; round++) {
+    const int rounds = reliability::CountFromEnvironment("VEXILO_COMPONENT_CALLS", 3000);
+    for (int round = 0; round < rounds; round++) {
         const sptr_t lines = Call(SCI_GETLINECOUNT);
         const sptr_t length = Call(SCI_GETLENGTH);
         const sptr_t wild[] = {-1, INT_MIN, INT_MAX, lines, length + 1, pick(static_cast<int>(lines) + 3),
