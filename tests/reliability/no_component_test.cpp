@@ -1,5 +1,6 @@
 // The component's library missing from the process: every view says so, and the
 // host's own editor underneath still edits and saves the module.
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -28,6 +29,8 @@ TEST_F(NoComponent, EachViewSaysSoAndTheHostEditorStillEditsAndSaves) {
         ASSERT_GE(boxes.size(), 2u);
         EXPECT_EQ(boxes[0].strText, "Fail to create CScintillaWnd");
         EXPECT_EQ(boxes[1].strText, "CVexiloView_OnInitialUpdate: Fail to create CScintillaWnd");
+        std::printf("no component: %u message boxes at the opening of a view\n",
+                    static_cast<unsigned>(boxes.size()));
         // Typing reaches the host's editor, which is the view's own window.
         pView->SetFocus();
         CPoint pt(0, 0);
