@@ -11,7 +11,8 @@ const char szNoDirectChannel[] =
 
 }  // namespace
 
-CScintillaWnd::CScintillaWnd() : m_pView(NULL), pDirectFunction(NULL), pDirectPointer(NULL) {
+CScintillaWnd::CScintillaWnd()
+    : m_pView(NULL), pDirectFunction(NULL), pDirectPointer(NULL), m_bNoChannelReported(FALSE) {
 }
 
 CScintillaWnd::~CScintillaWnd() {
@@ -34,9 +35,12 @@ BOOL CScintillaWnd::Create(LPCTSTR lpszWindowName, DWORD dwStyle, const RECT &re
 LRESULT CScintillaWnd::SendSciMessage(UINT nMsg, WPARAM wParam, LPARAM lParam) {
     if (pDirectFunction && pDirectPointer)
         return pDirectFunction(reinterpret_cast<sptr_t>(pDirectPointer), nMsg, wParam, lParam);
-    CString strText;
-    strText.Format("%s%u", szNoDirectChannel, nMsg);
-    AfxMessageBox(strText, MB_OK);
+    if (!m_bNoChannelReported) {
+        m_bNoChannelReported = TRUE;
+        CString strText;
+        strText.Format("%s%u", szNoDirectChannel, nMsg);
+        AfxMessageBox(strText, MB_OK);
+    }
     return 0;
 }
 

@@ -50,6 +50,9 @@ public:
     CEditorOwner *m_pView;
     SciFnDirect pDirectFunction;
     void *pDirectPointer;
+    // The missing direct channel has been reported: a view without a component would
+    // otherwise bring up a message box for each of the hundreds of messages it sends.
+    BOOL m_bNoChannelReported;
 
 protected:
     // Keyboard and mouse input (editor/input_routing.cpp).

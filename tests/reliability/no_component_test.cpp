@@ -1,6 +1,5 @@
 // The component's library missing from the process: every view says so, and the
 // host's own editor underneath still edits and saves the module.
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -26,11 +25,13 @@ TEST_F(NoComponent, EachViewSaysSoAndTheHostEditorStillEditsAndSaves) {
         CVexiloView *pView = Open(pDoc);
         ASSERT_NE(pView, nullptr);
         const auto &boxes = CapturedMessageBoxes();
-        ASSERT_GE(boxes.size(), 2u);
+        // Once each: the two creation failures and the first message that found no
+        // component (the view's first, the text), not one box for every message.
+        ASSERT_EQ(boxes.size(), 3u);
         EXPECT_EQ(boxes[0].strText, "Fail to create CScintillaWnd");
         EXPECT_EQ(boxes[1].strText, "CVexiloView_OnInitialUpdate: Fail to create CScintillaWnd");
-        std::printf("no component: %u message boxes at the opening of a view\n",
-                    static_cast<unsigned>(boxes.size()));
+        EXPECT_EQ(boxes[2].strText,
+                  "SendSciMessage: pDirectFunction or pDirectPointer is NULL while sending msg 2181");
         // Typing reaches the host's editor, which is the view's own window.
         pView->SetFocus();
         CPoint pt(0, 0);
