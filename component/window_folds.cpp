@@ -87,6 +87,26 @@ sptr_t ComponentWindow::FoldKinds(int kinds, int limit) {
     LexerBuiltin *lexer = OwnLexer();
     int collapsed = 0;
     const BulkFold bulk(hwnd);
+    if (kinds == -1) {
+        // Every block: Scintilla folds them all in one pass, where a fold a block would
+        // update the scroll bars once a block. It also marks headers without a line under
+        // them as folded, which folding block by block leaves open.
+        Sci(SCI_FOLDALL, SC_FOLDACTION_CONTRACT | SC_FOLDACTION_CONTRACT_EVERY_LEVEL);
+        for (Sci::Line line = 0; line < lineCount; line++) {
+            const int level = document->GetLevel(line);
+            if (!IsHeader(level))
+                continue;
+            collapsed++;
+            const int next = line + 1 < lineCount ? document->GetLevel(line + 1) : 0;
+            // A blank line may belong to the block or to the one around it: Scintilla decides.
+            const bool hasChild = (next & SC_FOLDLEVELWHITEFLAG)
+                                      ? document->GetLastChild(line) > line
+                                      : (next & SC_FOLDLEVELNUMBERMASK) > (level & SC_FOLDLEVELNUMBERMASK);
+            if (!hasChild)
+                Sci(SCI_SETFOLDEXPANDED, line, 1);
+        }
+        return collapsed;
+    }
     for (Sci::Line line = 0; line < lineCount; line++) {
         if (!IsHeader(document->GetLevel(line)))
             continue;

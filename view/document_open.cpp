@@ -28,6 +28,10 @@ LPARAM Text(LPCSTR psz) {
 }  // namespace
 
 void CVexiloView::OnInitialUpdate() {
+    // The host's editor underneath invalidates its whole window at every change; the
+    // component over it repaints what changed by itself, so the host's invalidation must
+    // not reach it (a full repaint a keystroke).
+    ModifyStyle(0, WS_CLIPCHILDREN);
     if (!m_wndEditor.Create("Scintilla", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this,
                             nEditorCtrlID))
         AfxMessageBox("CVexiloView_OnInitialUpdate: Fail to create CScintillaWnd",

@@ -1,6 +1,6 @@
 // The side-by-side benchmark: our plug-in and component against plain Scintilla, each case
 // in this one process next to its reference. Prints the table to standard output.
-//   side_by_side_bench.exe [--repeats N] [--sizes 1000,10000,...] [--cases open,fold,...]
+//   side_by_side_bench.exe [--repeats N] [--keys N] [--sizes 1000,10000,...] [--cases open,fold,...]
 //                          [--module FILE] [--only VARIANT] [--data FILE] [--profile FILE]
 #include <windows.h>
 
@@ -15,6 +15,7 @@
 #include "module_gen.h"
 #include "profiler.h"
 
+#include "intercept/method_wrapper.h"
 #include "plugin/plugin.h"
 #include "settings/settings.h"
 
@@ -61,6 +62,8 @@ int main(int argc, char **argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--repeats") == 0) {
             context.repeats = std::atoi(argv[i + 1]);
+        } else if (std::strcmp(argv[i], "--keys") == 0) {
+            context.keys = std::atoi(argv[i + 1]);
         } else if (std::strcmp(argv[i], "--sizes") == 0) {
             context.sizes.clear();
             for (const std::string &size : Split(argv[i + 1]))
@@ -80,7 +83,7 @@ int main(int argc, char **argv) {
             return 2;
         }
     }
-    if (context.repeats < 1 || context.sizes.empty()) {
+    if (context.repeats < 1 || context.keys < 1 || context.sizes.empty()) {
         std::fprintf(stderr, "nothing to measure\n");
         return 2;
     }
@@ -98,6 +101,9 @@ int main(int argc, char **argv) {
     g_strSettingsPath = "C:\\vexilo-bench-no-such-dir\\Vexilo.ini";
     g_pSettings = new CSettingsDlg;
     g_pSettings->LoadSettings();
+    // The host's routines patched as after the plug-in's attach, so that the host's changes
+    // reach the component.
+    InstallHooks();
 
     context.parent = CreateWindowExA(0, "STATIC", "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 820, 640,
                                      nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
@@ -128,8 +134,10 @@ int main(int argc, char **argv) {
         bench::RunOpening(context);
     if (Wanted(cases, "typing"))
         bench::RunTyping(context);
-    if (Wanted(cases, "fold"))
+    if (Wanted(cases, "fold")) {
         bench::RunFolding(context);
+        bench::RunLineList(context);
+    }
     if (Wanted(cases, "lexer"))
         bench::RunLexers(context);
     if (Wanted(cases, "save"))

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Scintilla.h"
+
 #include "measure.h"
 
 namespace bench {
@@ -16,11 +18,17 @@ struct Context {
     Report report;
     HWND parent = nullptr;  // a visible top-level window for the editors
     int repeats = 7;
+    int keys = 1000;  // keys typed in each run of the typing cases
     std::vector<int> sizes;
     // Generated once per size: the built-in language and VBScript.
     std::map<int, std::string> builtinText;
     std::map<int, std::string> vbsText;
 };
+
+// The notifications the plug-in asks its component for, given to every editor compared: by
+// default Scintilla tells its parent of every fold level and marker that changes, and
+// that would be timed instead of the editors.
+constexpr uptr_t pluginEventMask = SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER;
 
 // Lexer 90 with the keyword sets and fold properties the plug-in gives it by default.
 class Editor;
@@ -30,6 +38,7 @@ void SetUpVBScriptLexer(const Editor &editor, const char *keywords, bool own);
 void RunOpening(Context &context);   // opening a module, both languages, and memory
 void RunTyping(Context &context);    // a key typed through the host; ")" the component inserts
 void RunFolding(Context &context);   // folds, fold state and modified-line marks
+void RunLineList(Context &context); // the modified-line list dialog
 void RunLexers(Context &context);    // lexer throughput
 void RunSaving(Context &context);    // a save through the host against one write
 

@@ -32,12 +32,14 @@ void RunFolding(Context &context) {
     const int lines = context.sizes.back();
     const std::string &text = context.builtinText[lines];
     Editor ours("Scintilla", context.parent);
+    ours.Call(SCI_SETMODEVENTMASK, pluginEventMask);
     ours.Call(SCI_SETTEXT, 0, text.c_str());
     SetUpBuiltinLexer(ours, true);
     ours.Call(SCI_COLOURISE, 0, -1);
     ours.Call(SCI_RESETMODMARKS);
     ours.Call(SCI_GOTOLINE, lines / 2);
     Editor plain(plainClass, context.parent);
+    plain.Call(SCI_SETMODEVENTMASK, pluginEventMask);
     plain.Call(SCI_SETTEXT, 0, text.c_str());
     SetUpVBScriptLexer(plain, "", false);
     plain.Call(SCI_COLOURISE, 0, -1);

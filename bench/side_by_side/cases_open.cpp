@@ -8,54 +8,15 @@
 
 #include "editors.h"
 #include "global_module.h"
+#include "host_opening.h"
 
 #include "settings/settings.h"
-#include "view/editor_view.h"
 #include "view/keyword_lists.h"
 #include "view/procedure_parse.h"
 
 namespace bench {
 
 namespace {
-
-// A host document and a frame ready to make the editor view; the timed part is the
-// frame's initial update, which runs the view's OnInitialUpdate.
-class HostOpening {
-public:
-    HostOpening(const std::string &text, const char *path) : doc(new CBodyTextDoc) {
-        doc->m_bAutoDelete = FALSE;
-        doc->SetText(text.c_str());
-        doc->SetPathName(path, FALSE);
-    }
-    ~HostOpening() { delete doc; }
-
-    // Opens the view and leaves it open until Close.
-    double Open() {
-        CCreateContext context;
-        context.m_pNewViewClass = RUNTIME_CLASS(CVexiloView);
-        context.m_pCurrentDoc = doc;
-        frame = new CFrameWnd;
-        if (!frame->Create(NULL, "bench", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), NULL, NULL, 0, &context))
-            return 0;
-        const double start = NowMs();
-        frame->InitialUpdateFrame(doc, FALSE);
-        return NowMs() - start;
-    }
-    void Close() {
-        if (frame)
-            frame->DestroyWindow();
-        frame = nullptr;
-    }
-    double OpenAndClose() {
-        const double ms = Open();
-        Close();
-        return ms;
-    }
-
-private:
-    CBodyTextDoc *doc;
-    CFrameWnd *frame = nullptr;
-};
 
 enum class Lexer { builtin, vbscript };
 
@@ -64,9 +25,7 @@ std::unique_ptr<Editor> OpenEditor(HWND parent, const char *windowClass, bool ow
                                    const std::string &text, const char *keywords, double &ms) {
     const double start = NowMs();
     auto editor = std::make_unique<Editor>(windowClass, parent, false);
-    // The plug-in's notification mask for both: by default Scintilla tells its parent of
-    // every fold level that changes, and that would be timed instead of the editors.
-    editor->Call(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER);
+    editor->Call(SCI_SETMODEVENTMASK, pluginEventMask);
     editor->Call(SCI_SETTEXT, 0, text.c_str());
     if (lexer == Lexer::builtin)
         SetUpBuiltinLexer(*editor, own);

@@ -1,15 +1,111 @@
-// Typing through the host and a character the component inserts itself. Both need the
-// host editor's typing to reach the component and the component's own insertions to
-// reach the host document, which the plug-in does not do yet: the case reports that.
+// Typing in the middle of a module. A letter goes through the host's editor (host editor,
+// its document, the plug-in's hooks, the component, its notifications, the repaint); ")"
+// the component inserts itself and the plug-in writes into the host's document. Each key
+// is pressed as a keyboard sends it to the focused window (down, character, up) and then
+// painted; the reference is one SCI_REPLACESEL and the paint in plain Scintilla. After
+// each key a Backspace, not timed, takes the character back, so the line stays as it was.
 #include "cases.h"
 
 #include <cstdio>
 
+#include "editors.h"
+#include "host_opening.h"
+
+#include "view/keyword_lists.h"
+
 namespace bench {
 
-void RunTyping(Context &) {
-    std::fprintf(stderr, "typing: not measured, the text is not yet kept equal between the host "
-                         "editor and the component\n");
+namespace {
+
+constexpr UINT letter = 0xE6;  // "ж", on the key of ";"
+
+void Press(HWND target, UINT vk, UINT ch) {
+    SendMessageA(target, WM_KEYDOWN, vk, 1);
+    SendMessageA(target, WM_CHAR, ch, 1);
+    SendMessageA(target, WM_KEYUP, vk, 0xC0000001);
+}
+
+// Paints what the key made out of date, as the message loop would next.
+void PaintNow(HWND window) {
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+// The median of `keys` keys, each timed on its own.
+template <class Key, class Undo> double MedianKey(int keys, Key key, Undo undo) {
+    std::vector<double> each;
+    each.reserve(static_cast<std::size_t>(keys));
+    for (int i = 0; i < keys; i++) {
+        const double start = NowMs();
+        key();
+        each.push_back(NowMs() - start);
+        undo();
+    }
+    return StatsOf(each).median;
+}
+
+std::string EditorText(HWND editor) {
+    std::string text(static_cast<std::size_t>(SendMessageA(editor, SCI_GETLENGTH, 0, 0)) + 1, '\0');
+    SendMessageA(editor, SCI_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(text.size() - 1);
+    return text;
+}
+
+}  // namespace
+
+void RunTyping(Context &context) {
+    for (const int lines : {10000, 200000}) {
+        if (!context.builtinText.count(lines))
+            continue;
+        const std::string &text = context.builtinText[lines];
+        HostOpening host(text, "C:\\bench\\Module.txt");
+        host.Open();
+        host.Show();
+        CVexiloView *view = host.View();
+        if (!view) {
+            std::fprintf(stderr, "typing: the editor view did not open\n");
+            return;
+        }
+        const HWND frame = view->GetParentFrame()->GetSafeHwnd();
+        const HWND editor = view->GetEditorWnd()->GetSafeHwnd();
+        SetFocus(editor);
+        // The caret at the end of a line in the middle, in both editors.
+        const sptr_t line = lines / 2;
+        view->SendSciMessage(SCI_GOTOPOS, view->SendSciMessage(SCI_GETLINEENDPOSITION, line));
+        PaintNow(frame);
+
+        Editor plain(plainClass, context.parent);
+        plain.Call(SCI_SETMODEVENTMASK, pluginEventMask);
+        plain.Call(SCI_SETTEXT, 0, text.c_str());
+        SetUpVBScriptLexer(plain, g_szBuiltinKeyWords, false);
+        plain.Call(SCI_COLOURISE, 0, -1);
+        plain.Call(SCI_GOTOPOS, plain.Call(SCI_GETLINEENDPOSITION, line));
+        plain.Repaint();
+
+        const auto typeInView = [&](UINT vk, UINT ch) {
+            return MedianKey(context.keys, [&] { Press(editor, vk, ch); PaintNow(frame); },
+                             [&] { Press(editor, VK_BACK, 8); PaintNow(frame); });
+        };
+        const auto typePlain = [&](const char *ch) {
+            return MedianKey(context.keys, [&] { plain.Call(SCI_REPLACESEL, 0, ch); PaintNow(plain.Window()); },
+                             [&] { plain.Call(SCI_DELETEBACK); PaintNow(plain.Window()); });
+        };
+        context.report.Compare("typing", lines,
+                               {
+                                   {"letter through the host", [&] { return typeInView(VK_OEM_1, letter); }},
+                                   {"plain Scintilla, letter", [&] { return typePlain("\xE6"); }},
+                               },
+                               1, context.repeats);
+        context.report.Compare("typing", lines,
+                               {
+                                   {"\")\" from the component", [&] { return typeInView('0', ')'); }},
+                                   {"plain Scintilla, \")\"", [&] { return typePlain(")"); }},
+                               },
+                               1, context.repeats);
+        // Every key was taken back: both sides must hold the text as it was.
+        const CString hostText = host.Document()->GetText();
+        if (std::string(hostText, hostText.GetLength()) != text || EditorText(editor) != text)
+            std::fprintf(stderr, "typing: the texts changed, so the keys did not do what was timed\n");
+    }
 }
 
 }  // namespace bench
