@@ -143,13 +143,18 @@ void RunOpening(Context &context) {
         auto editor = OpenEditor(parent, "Scintilla", true, Lexer::builtin, text, nullptr, ms);
         return PrivateBytes();
     }));
-    HostOpening host(text, "C:\\bench\\Module.txt");
-    AddMemory(context, "plug-in, whole opening", lines, MemoryOf([&] {
-        host.Open();
-        const std::size_t bytes = PrivateBytes();
-        host.Close();
-        return bytes;
-    }));
+    const auto hostMemory = [&](const char *variant, CRuntimeClass *viewClass) {
+        HostOpening host(text, "C:\\bench\\Module.txt", viewClass);
+        AddMemory(context, variant, lines, MemoryOf([&] {
+            host.Open();
+            const std::size_t bytes = PrivateBytes();
+            host.Close();
+            return bytes;
+        }));
+    };
+    hostMemory("plug-in, whole opening", RUNTIME_CLASS(CVexiloView));
+    // What of that is the host's: its own module view over the same document.
+    hostMemory("host's own view, no plug-in", RUNTIME_CLASS(CBodyTextView));
 }
 
 }  // namespace bench

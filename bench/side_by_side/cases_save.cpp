@@ -1,10 +1,12 @@
 // Saving the largest module through the host (a temporary file, flushed, then moved into
-// place) against writing the same bytes once.
+// place) with its editor view open, against writing the same bytes once, with and without
+// flushing them to the disk.
 #include "cases.h"
 
+#include <cstdlib>
 #include <string>
 
-#include "view/editor_view.h"
+#include "host_opening.h"
 
 namespace bench {
 
@@ -18,11 +20,13 @@ std::string TempFolder() {
     return folder + "\\";
 }
 
-double WriteOnce(const std::string &path, const std::string &bytes) {
+double WriteOnce(const std::string &path, const std::string &bytes, bool flush) {
     const double start = NowMs();
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    if (flush)
+        FlushFileBuffers(file);
     CloseHandle(file);
     return NowMs() - start;
 }
@@ -35,22 +39,30 @@ void RunSaving(Context &context) {
     const std::string folder = TempFolder();
     const std::string hostPath = folder + "Module.txt";
     const std::string plainPath = folder + "Plain.txt";
-    CBodyTextDoc *doc = new CBodyTextDoc;
-    doc->m_bAutoDelete = FALSE;
-    doc->SetText(text.c_str());
-    doc->SetPathName(hostPath.c_str(), FALSE);
+    HostOpening host(text, hostPath.c_str());
+    host.Open();
+    CVexiloView *view = host.View();
+    // Each save finds a line in a hundred changed since the last one, and marks it saved.
+    const std::size_t count = static_cast<std::size_t>(view ? view->SendSciMessage(SCI_GETLINECOUNT) : 0);
+    unsigned char *marks = static_cast<unsigned char *>(std::calloc(count + 1, 1));
+    for (std::size_t line = 50; line < count; line += 100)
+        marks[line] = SC_MODMARK_MODIFIED;
     context.report.Compare("save", lines,
                            {
-                               {"host save (atomic)", [&] {
-                                    doc->SetModifiedFlag(TRUE);
+                               {"host save (atomic), view open", [&] {
+                                    if (view)
+                                        view->SendSciMessage(SCI_SETMODMARKS, reinterpret_cast<WPARAM>(marks));
+                                    host.Document()->SetModifiedFlag(TRUE);
                                     const double start = NowMs();
-                                    doc->DoFileSave();
+                                    host.Document()->DoFileSave();
                                     return NowMs() - start;
                                 }},
-                               {"one write", [&] { return WriteOnce(plainPath, text); }},
+                               {"one write, flushed", [&] { return WriteOnce(plainPath, text, true); }},
+                               {"one write", [&] { return WriteOnce(plainPath, text, false); }},
                            },
-                           1, context.repeats);
-    delete doc;
+                           2, context.repeats);
+    std::free(marks);
+    host.Close();
     DeleteFileA(hostPath.c_str());
     DeleteFileA(plainPath.c_str());
 }

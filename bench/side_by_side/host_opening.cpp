@@ -4,7 +4,8 @@
 
 namespace bench {
 
-HostOpening::HostOpening(const std::string &text, const char *path) : doc(new CBodyTextDoc) {
+HostOpening::HostOpening(const std::string &text, const char *path, CRuntimeClass *viewClass_)
+    : doc(new CBodyTextDoc), viewClass(viewClass_) {
     doc->m_bAutoDelete = FALSE;
     doc->SetText(text.c_str());
     doc->SetPathName(path, FALSE);
@@ -18,7 +19,7 @@ HostOpening::~HostOpening() {
 double HostOpening::Open() {
     Close();
     CCreateContext context;
-    context.m_pNewViewClass = RUNTIME_CLASS(CVexiloView);
+    context.m_pNewViewClass = viewClass;
     context.m_pCurrentDoc = doc;
     frame = new CFrameWnd;
     if (!frame->Create(NULL, "bench", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600), NULL, NULL, 0, &context)) {

@@ -12,7 +12,8 @@ namespace bench {
 
 class HostOpening {
 public:
-    HostOpening(const std::string &text, const char *path);
+    // viewClass: the plug-in's view, or the host's own to see what the host itself costs.
+    HostOpening(const std::string &text, const char *path, CRuntimeClass *viewClass = RUNTIME_CLASS(CVexiloView));
     ~HostOpening();
     HostOpening(const HostOpening &) = delete;
     HostOpening &operator=(const HostOpening &) = delete;
@@ -31,6 +32,7 @@ public:
 
 private:
     CBodyTextDoc *doc;
+    CRuntimeClass *viewClass;
     CFrameWnd *frame = nullptr;
 };
 
