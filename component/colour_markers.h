@@ -22,6 +22,14 @@ public:
     // The marker that shows `colour`, defined on first use; -1 for no colour.
     int MarkerFor(int colour, const Send &send);
     void Clear(const Send &send);
+    // Whether any marker has been given a colour: until one has, no line shows one.
+    bool AnyDefined() const noexcept {
+        for (int marker = first; marker <= last; marker++) {
+            if (colourOf[marker] >= 0)
+                return true;
+        }
+        return false;
+    }
 
 private:
     std::array<int, last + 1> colourOf = MakeFree();

@@ -112,8 +112,13 @@ void ComponentWindow::ShowColourBlocks() {
         return;
     const sptr_t lineCount = Sci(SCI_GETLINECOUNT);
     std::optional<MarkerUpdate> update;
+    bool anyDefined = colours.AnyDefined();
     for (Sci_Position line = first; line <= last && line < lineCount; line++) {
         const int marker = colours.MarkerFor(lexer->LineColour(line), send);
+        // A module without colour blocks, the usual case, asks Scintilla nothing a line.
+        if (marker < 0 && !anyDefined)
+            continue;
+        anyDefined = true;
         const unsigned int wanted = marker < 0 ? 0u : 1u << marker;
         const unsigned int shown = static_cast<unsigned int>(Sci(SCI_MARKERGET, line)) & ColourMarkers::mask;
         if (shown == wanted)

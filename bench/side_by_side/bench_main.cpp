@@ -128,8 +128,11 @@ int main(int argc, char **argv) {
     SYSTEM_INFO system;
     GetSystemInfo(&system);
     bench::Profiler profiler;
-    if (profilePath)
+    if (profilePath) {
+        profiler.SetOn(false);
+        context.report.SampleRunsOnly(&profiler);
         profiler.Start();
+    }
     if (Wanted(cases, "open"))
         bench::RunOpening(context);
     if (Wanted(cases, "typing"))

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "profiler.h"
+
 namespace bench {
 
 double NowMs() {
@@ -57,14 +59,22 @@ Stats StatsOf(std::vector<double> samples) {
 std::vector<std::vector<double>> Report::Sample(const std::vector<Variant> &variants, int repeats) {
     std::vector<std::vector<double>> samples(variants.size());
     const auto wanted = [this](const Variant &variant) { return variant.name.find(only) != std::string::npos; };
+    const auto run = [this](const Variant &variant) {
+        if (profiler)
+            profiler->SetOn(true);
+        const double ms = variant.run();
+        if (profiler)
+            profiler->SetOn(false);
+        return ms;
+    };
     for (const Variant &variant : variants) {
         if (wanted(variant))
-            variant.run();
+            run(variant);
     }
     for (int round = 0; round < repeats; round++) {
         for (std::size_t i = 0; i < variants.size(); i++) {
             if (wanted(variants[i]))
-                samples[i].push_back(variants[i].run());
+                samples[i].push_back(run(variants[i]));
         }
     }
     return samples;

@@ -12,6 +12,8 @@
 
 namespace bench {
 
+class Profiler;
+
 double NowMs();
 
 // Bytes of private memory the process has committed (heap, stacks, data; not images).
@@ -54,6 +56,8 @@ public:
                     std::size_t reference, int repeats, std::size_t bytes);
     // Runs only the variants whose names contain `part` (while profiling one of them).
     void OnlyVariants(const std::string &part) { only = part; }
+    // Samples only while a variant runs (set-up between the runs stays out of the profile).
+    void SampleRunsOnly(Profiler *sampler) { profiler = sampler; }
     // A figure measured some other way (memory).
     void Add(const Row &row);
     const Row *Find(const std::string &group, const std::string &variant, int lines) const;
@@ -67,6 +71,7 @@ private:
                  const std::vector<Stats> &stats, std::size_t reference, const char *unit);
     std::vector<Row> rows;
     std::string only;
+    Profiler *profiler = nullptr;
 };
 
 }  // namespace bench

@@ -65,7 +65,8 @@ DWORD WINAPI Profiler::Sampler(void *param) {
     Profiler *self = static_cast<Profiler *>(param);
     while (self->running) {
         Sleep(1);
-        self->Sample();
+        if (self->sampling)
+            self->Sample();
     }
     return 0;
 }

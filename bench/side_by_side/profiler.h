@@ -25,6 +25,8 @@ public:
     // Samples the calling thread until Stop.
     void Start();
     void Stop();
+    // Between Start and Stop: samples only while on (Report turns it on for each run).
+    void SetOn(bool on) { sampling = on; }
     bool Write(const char *path) const;
 
 private:
@@ -37,6 +39,7 @@ private:
     std::uintptr_t stackBase = 0;
     std::vector<std::pair<std::uintptr_t, std::uintptr_t>> code;  // our modules' images
     std::atomic<bool> running{false};
+    std::atomic<bool> sampling{true};
     std::map<std::pair<int, std::uintptr_t>, unsigned> counts;
 };
 
