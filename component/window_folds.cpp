@@ -89,8 +89,8 @@ sptr_t ComponentWindow::FoldKinds(int kinds, int limit) {
     const BulkFold bulk(hwnd);
     if (kinds == -1) {
         // Every block: Scintilla folds them all in one pass, where a fold a block would
-        // update the scroll bars once a block. It also marks headers without a line under
-        // them as folded, which folding block by block leaves open.
+        // update the scroll bars once a block. It would also mark headers with no line
+        // under them folded; those stay open, as folding block by block leaves them.
         Sci(SCI_FOLDALL, SC_FOLDACTION_CONTRACT | SC_FOLDACTION_CONTRACT_EVERY_LEVEL);
         for (Sci::Line line = 0; line < lineCount; line++) {
             const int level = document->GetLevel(line);
