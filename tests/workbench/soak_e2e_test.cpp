@@ -196,7 +196,9 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
     int colourBlocks = 0;
     int reopenings = 0;
     size_t memoryAfterWarmUp = 0;
-    const int warmUp = edits / 10;
+    // Memory is compared with what the workbench holds once its caches have filled:
+    // after 10,000 edits of a long run, after a quarter of a short one.
+    const int warmUp = edits >= 40000 ? 10000 : edits / 4;
     std::string lastSaved = samples.Read("Global.txt");
     std::string what;
     for (int edit = 1; edit <= edits; edit++) {
