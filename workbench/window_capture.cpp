@@ -1,5 +1,7 @@
 #include "window_capture.h"
 
+#include <set>
+
 namespace workbench {
 
 bool CaptureWindow(HWND window, Image &image) {
@@ -50,11 +52,17 @@ bool CaptureWindow(HWND window, Image &image) {
 void WaitUntilPainted(DWORD quietMilliseconds, DWORD limitMilliseconds) {
     const DWORD start = GetTickCount();
     DWORD quietSince = GetTickCount();
+    std::set<HWND> painted;
     while (GetTickCount() - start < limitMilliseconds) {
         MSG msg;
         bool busy = false;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            busy = true;
+            // Timers (a caret's blink, an editor's idle work) tick, and repaint, for
+            // as long as the window lives: they are no painting still to come.
+            const bool ticking = msg.message == WM_TIMER || msg.message == 0x0118 /* WM_SYSTIMER */;
+            const bool firstPaint = msg.message == WM_PAINT && painted.insert(msg.hwnd).second;
+            if (firstPaint || (msg.message != WM_PAINT && !ticking))
+                busy = true;
             if (msg.message == WM_QUIT) {
                 PostQuitMessage(static_cast<int>(msg.wParam));
                 return;
@@ -62,7 +70,7 @@ void WaitUntilPainted(DWORD quietMilliseconds, DWORD limitMilliseconds) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
-        if (busy || GetQueueStatus(QS_ALLINPUT) != 0)
+        if (busy)
             quietSince = GetTickCount();
         else if (GetTickCount() - quietSince >= quietMilliseconds)
             return;

@@ -19,11 +19,6 @@ workbench::Image Capture(HWND window) {
     return image;
 }
 
-// The screen as it is, for a look at a failure.
-void SaveScreen(const char *file) {
-    std::string error;
-    workbench::WriteImageFile(file, Capture(GetDesktopWindow()), error);
-}
 
 // Whether the edge of the rectangle (a toolbar button's, where its hover frame is
 // drawn) shows the toolbar's background only.
@@ -125,7 +120,7 @@ TEST(Toolbar, HoverFrameGoesWithThePointerAndTheTipShowsItsWholeText) {
     HWND tip = workbench.WaitForWindow(TOOLTIPS_CLASSA);
     ASSERT_NE(tip, nullptr) << "no tool tip";
     Sleep(200);    // painted
-    SaveScreen("toolbar_tip.png");
+    SaveScreenshot("toolbar_tip.png");
     EXPECT_FALSE(OnlyBackgroundRound(Capture(toolbar), button)) << "no hover frame";
     const workbench::Image tipImage = Capture(tip);
     // A tip draws its text clipped to its box less a border and a two-pixel margin:
@@ -142,7 +137,7 @@ TEST(Toolbar, HoverFrameGoesWithThePointerAndTheTipShowsItsWholeText) {
         if (!gone)
             Sleep(50);
     }
-    SaveScreen("toolbar_away.png");
+    SaveScreenshot("toolbar_away.png");
     EXPECT_TRUE(gone) << "the hover frame stayed";
 }
 
@@ -156,7 +151,7 @@ TEST(Toolbar, EmbeddedMenuItemsComeOnceForEveryModuleWindow) {
     ASSERT_NE(workbench.WaitForFocus("Scintilla"), nullptr);
     HWND menu = OpenTextMenu(workbench);
     if (!menu)
-        SaveScreen("text_menu_failed.png");
+        SaveScreenshot("text_menu_failed.png");
     ASSERT_NE(menu, nullptr) << "the menu did not open";
     RECT first;
     GetWindowRect(menu, &first);
@@ -178,7 +173,7 @@ TEST(Toolbar, EmbeddedMenuItemsComeOnceForEveryModuleWindow) {
     menu = OpenTextMenu(workbench);
     ASSERT_NE(menu, nullptr) << "the menu did not open again";
     Sleep(200);    // painted
-    SaveScreen("text_menu.png");
+    SaveScreenshot("text_menu.png");
     RECT second;
     GetWindowRect(menu, &second);
     EXPECT_EQ(second.bottom - second.top, first.bottom - first.top);

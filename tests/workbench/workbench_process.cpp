@@ -1,6 +1,10 @@
 #include "workbench_process.h"
 
+#include "image_file.h"
+#include "window_capture.h"
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -142,6 +146,14 @@ bool TryRead(const std::string &path, std::string &bytes) {
     return true;
 }
 
+}
+
+void SaveScreenshot(const std::string &name) {
+    const char *folder = getenv("VEXILO_SCREENSHOTS");
+    workbench::Image image;
+    std::string error;
+    if (folder && workbench::CaptureWindow(GetDesktopWindow(), image))
+        workbench::WriteImageFile(std::string(folder) + "\\" + name, image, error);
 }
 
 std::string ReadBytes(const std::string &path) {

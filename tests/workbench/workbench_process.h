@@ -86,6 +86,9 @@ std::string WaitForChange(const std::string &path, const std::string &old, DWORD
 // Puts Windows-1251 text on the clipboard (CF_TEXT), for a paste with Ctrl+V.
 bool SetClipboardText(const std::string &text);
 
+// With VEXILO_SCREENSHOTS set to a folder, a picture of the screen goes there as `name`.
+void SaveScreenshot(const std::string &name);
+
 std::string ReadBytes(const std::string &path);
 
 // The editing component's windows under `mainWindow` (the panes of the plug-in's
