@@ -250,6 +250,10 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
         }
         if (edit == warmUp)
             memoryAfterWarmUp = PrivateBytes(workbench.Id());
+        if (edits >= 10 && edit % (edits / 10) == 0) {
+            std::printf("soak: %d edits, private memory %zu KB\n", edit, PrivateBytes(workbench.Id()) / 1024);
+            std::fflush(stdout);
+        }
     }
     const size_t memoryAtEnd = PrivateBytes(workbench.Id());
     std::printf("soak: %d colour blocks, %d closings and reopenings of the module window\n", colourBlocks, reopenings);
