@@ -1,0 +1,196 @@
+// The parts of the workbench's user interface an end-to-end test reaches with the
+// mouse and the keyboard: the component's lines and margins, the plug-in's toolbar
+// buttons, the menu bar, dialogs and their fields, list items. Header only, so that
+// any *_e2e_test.cpp can take it without a change to the build.
+#pragma once
+
+#include "workbench_process.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Scintilla.h"
+
+namespace reach {
+
+inline sptr_t Sci(HWND editor, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) {
+    return SendMessageA(editor, msg, wParam, lParam);
+}
+
+inline int CaretLine(HWND editor) {
+    return static_cast<int>(Sci(editor, SCI_LINEFROMPOSITION, Sci(editor, SCI_GETCURRENTPOS)));
+}
+
+// Just inside the start of a line's text, in the component's client area.
+inline POINT LineStartPoint(HWND editor, int line) {
+    const sptr_t pos = Sci(editor, SCI_POSITIONFROMLINE, line);
+    return POINT{static_cast<LONG>(Sci(editor, SCI_POINTXFROMPOSITION, 0, pos)) + 1,
+                 static_cast<LONG>(Sci(editor, SCI_POINTYFROMPOSITION, 0, pos) + Sci(editor, SCI_TEXTHEIGHT, line) / 2)};
+}
+
+// The middle of margin `margin` (0 numbers, 1 bookmarks, 2 folds) on a line.
+inline POINT MarginPoint(HWND editor, int margin, int line) {
+    int x = 0;
+    for (int m = 0; m < margin; m++)
+        x += static_cast<int>(Sci(editor, SCI_GETMARGINWIDTHN, m));
+    x += static_cast<int>(Sci(editor, SCI_GETMARGINWIDTHN, margin)) / 2;
+    return POINT{x, LineStartPoint(editor, line).y};
+}
+
+inline bool WaitFor(HWND editor, UINT msg, WPARAM wParam, sptr_t wanted, DWORD milliseconds = 5000) {
+    for (DWORD start = GetTickCount(); Sci(editor, msg, wParam) != wanted; Sleep(50)) {
+        if (GetTickCount() - start > milliseconds)
+            return false;
+    }
+    return true;
+}
+
+inline POINT Centre(HWND window) {
+    RECT rect = {};
+    GetClientRect(window, &rect);
+    return {rect.right / 2, rect.bottom / 2};
+}
+
+struct DialogSearch {
+    DWORD process;
+    const char *title;   // null for any
+    HWND except;
+    HWND found;
+};
+
+inline BOOL CALLBACK MatchDialog(HWND window, LPARAM param) {
+    DialogSearch &search = *reinterpret_cast<DialogSearch *>(param);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char className[16] = "", title[128] = "";
+    GetClassNameA(window, className, sizeof className);
+    GetWindowTextA(window, title, sizeof title);
+    if (process == search.process && window != search.except && IsWindowVisible(window) &&
+        strcmp(className, "#32770") == 0 && (!search.title || strcmp(title, search.title) == 0)) {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A visible dialog of the workbench with the title (any with null), other than `except`.
+inline HWND WaitForDialog(const WorkbenchProcess &workbench, const char *title, HWND except = nullptr,
+                          DWORD milliseconds = 10000) {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < milliseconds; Sleep(50)) {
+        DialogSearch search = {workbench.Id(), title, except, nullptr};
+        EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
+        if (search.found)
+            return search.found;
+    }
+    return nullptr;
+}
+
+// Until the dialog has gone and its owner (if given) takes input again.
+inline bool WaitUntilClosed(HWND dialog, HWND owner = nullptr, DWORD milliseconds = 10000) {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < milliseconds; Sleep(50)) {
+        if ((!IsWindow(dialog) || !IsWindowVisible(dialog)) && (!owner || IsWindowEnabled(owner)))
+            return true;
+    }
+    return false;
+}
+
+inline bool ClickItem(WorkbenchProcess &workbench, HWND dialog, int id) {
+    HWND item = GetDlgItem(dialog, id);
+    return item && workbench.ClickAt(item, Centre(item)) && workbench.WaitForInputIdle();
+}
+
+// A click into an edit field of a dialog, its text replaced by typing.
+inline bool ReplaceFieldText(WorkbenchProcess &workbench, HWND dialog, int id, const std::string &text) {
+    HWND field = GetDlgItem(dialog, id);
+    return field && workbench.ClickAt(field, {4, 4}) && workbench.PressKey(VK_HOME) &&
+           workbench.PressChord({VK_SHIFT, VK_END}) && workbench.TypeText(text) && workbench.WaitForInputIdle();
+}
+
+struct ToolbarSearch {
+    DWORD process;
+    UINT command;
+    HWND found;
+};
+
+inline BOOL CALLBACK MatchToolbar(HWND window, LPARAM param) {
+    ToolbarSearch &search = *reinterpret_cast<ToolbarSearch *>(param);
+    char className[64] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (strcmp(className, TOOLBARCLASSNAMEA) != 0 || !IsWindowVisible(window) ||
+        SendMessageA(window, TB_COMMANDTOINDEX, search.command, 0) < 0)
+        return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+inline BOOL CALLBACK MatchToolbarIn(HWND window, LPARAM param) {
+    ToolbarSearch &search = *reinterpret_cast<ToolbarSearch *>(param);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == search.process)
+        EnumChildWindows(window, MatchToolbar, param);
+    return search.found == nullptr;
+}
+
+// A click on the toolbar button of the command. Its rectangle comes through memory of
+// the workbench's own, where the toolbar writes it.
+inline bool ClickToolbarButton(WorkbenchProcess &workbench, UINT command) {
+    ToolbarSearch search = {workbench.Id(), command, nullptr};
+    EnumWindows(MatchToolbarIn, reinterpret_cast<LPARAM>(&search));
+    if (!search.found)
+        return false;
+    const LRESULT index = SendMessageA(search.found, TB_COMMANDTOINDEX, command, 0);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
+                                 workbench.Id());
+    if (!process)
+        return false;
+    void *remote = VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+    RECT rect = {};
+    const bool ok = remote &&
+                    SendMessageA(search.found, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(remote)) &&
+                    ReadProcessMemory(process, remote, &rect, sizeof rect, nullptr);
+    if (remote)
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return ok && workbench.ClickAt(search.found, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+// A menu command through the menu bar: a click opens its first menu, Right moves to
+// menu `menu` (counted from 0), Up `upsFromEnd` times from the end chooses the item,
+// Enter runs it. The menu's own loop takes the keys, and the marker of handled input
+// comes back before a menu has opened, so each key waits a little.
+inline bool RunMenuItem(WorkbenchProcess &workbench, int menu, int upsFromEnd) {
+    HWND main = workbench.MainWindow();
+    if (!main || !workbench.WaitForInputIdle() ||
+        !workbench.ClickAt(main, {12, -GetSystemMetrics(SM_CYMENU) / 2}))
+        return false;
+    std::vector<WORD> keys(menu, VK_RIGHT);
+    keys.insert(keys.end(), upsFromEnd, VK_UP);
+    keys.push_back(VK_RETURN);
+    for (WORD key : keys) {
+        Sleep(200);
+        if (!workbench.PressKey(key) || !workbench.WaitForInputIdle())
+            return false;
+    }
+    return true;
+}
+
+// Wine hands a list box item across processes as wide characters.
+inline std::string ListItem(HWND list, int item) {
+    wchar_t wide[512] = L"";
+    SendMessageW(list, LB_GETTEXT, item, reinterpret_cast<LPARAM>(wide));
+    char text[1024] = "";
+    WideCharToMultiByte(1251, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+    return text;
+}
+
+inline POINT ListItemCentre(HWND list, int item) {
+    const int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, item, 0));
+    const int top = static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+    return {20, (item - top) * height + height / 2};
+}
+
+}  // namespace reach
