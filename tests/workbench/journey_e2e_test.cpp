@@ -289,8 +289,7 @@ TEST_F(WorkingDay, EveryFeatureThroughTheKeyboardAndTheMouse) {
              ASSERT_TRUE(workbench.ClickAt(list, ListItemCentre(list, 3)));
              ASSERT_TRUE(workbench.WaitForInputIdle());
              Screenshot("journey-modified-list.png");
-             ASSERT_TRUE(ClickItem(workbench, dialog, IDOK));
-             ASSERT_TRUE(WaitUntilClosed(dialog)) << "OK takes the line";
+             ASSERT_TRUE(ClickToClose(workbench, dialog, IDOK)) << "OK takes the line";
          },
          [&] { EXPECT_EQ(CaretLine(editor), procedure + 3) << "the pasted line"; }},
 
@@ -339,16 +338,14 @@ TEST_F(WorkingDay, EveryFeatureThroughTheKeyboardAndTheMouse) {
              ASSERT_NE(dialog, nullptr);
              ASSERT_TRUE(ReplaceFieldText(workbench, dialog, idFindWhat, "глКэшКурсов"));
              ASSERT_TRUE(ReplaceFieldText(workbench, dialog, idReplaceWith, "глКурсы"));
-             ASSERT_TRUE(ClickItem(workbench, dialog, idReplaceAll));
-             HWND box = WaitForDialog(workbench, nullptr, dialog);
+             HWND box = ClickForDialog(workbench, dialog, idReplaceAll);
              ASSERT_NE(box, nullptr) << "the count of replacements";
              char count[64] = "";
              GetDlgItemTextA(box, 0xFFFF, count, sizeof count);
              EXPECT_EQ(std::string(count), "Заменено: " + std::to_string(Occurrences("глКэшКурсов")));
              ASSERT_TRUE(workbench.PressKey(VK_RETURN));
              ASSERT_TRUE(WaitUntilClosed(box, dialog));
-             ASSERT_TRUE(ClickItem(workbench, dialog, IDCANCEL));
-             ASSERT_TRUE(WaitUntilClosed(dialog));
+             ASSERT_TRUE(ClickToClose(workbench, dialog, IDCANCEL));
          },
          [&] {
              for (std::string &line : global)
@@ -409,18 +406,15 @@ TEST_F(WorkingDay, EveryFeatureThroughTheKeyboardAndTheMouse) {
              HWND dialog = MenuDialog(menuPlugin, 1, "Настройки");
              ASSERT_NE(dialog, nullptr);
              ASSERT_TRUE(ReplaceFieldText(workbench, dialog, idTabWidth, "8"));
-             ASSERT_TRUE(ClickItem(workbench, dialog, idForeColour));
-             HWND colour = WaitForDialog(workbench, nullptr, dialog);
+             HWND colour = ClickForDialog(workbench, dialog, idForeColour);
              ASSERT_NE(colour, nullptr);
              HWND cells = GetDlgItem(colour, idBasicColours);
              ASSERT_NE(cells, nullptr);
              RECT rect;
              GetClientRect(cells, &rect);
              ASSERT_TRUE(workbench.ClickAt(cells, {rect.right / 16, rect.bottom / 12}));
-             ASSERT_TRUE(ClickItem(workbench, colour, IDOK));
-             ASSERT_TRUE(WaitUntilClosed(colour, dialog));
-             ASSERT_TRUE(ClickItem(workbench, dialog, IDOK));
-             ASSERT_TRUE(WaitUntilClosed(dialog));
+             ASSERT_TRUE(ClickToClose(workbench, colour, IDOK, dialog));
+             ASSERT_TRUE(ClickToClose(workbench, dialog, IDOK));
          },
          [&] {
              const std::string ini = samples.Read("Config/Vexilo.ini");

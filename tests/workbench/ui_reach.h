@@ -102,11 +102,45 @@ inline bool ClickItem(WorkbenchProcess &workbench, HWND dialog, int id) {
     return item && workbench.ClickAt(item, Centre(item)) && workbench.WaitForInputIdle();
 }
 
-// A click into an edit field of a dialog, its text replaced by typing.
+// Right after a dialog has opened or closed, Wine may hand the activation over only
+// after a first click has gone: a click that had no effect is given again (up to
+// three times).
+
+// Clicks the button of `dialog` that opens another dialog (a message box too); that one.
+inline HWND ClickForDialog(WorkbenchProcess &workbench, HWND dialog, int id) {
+    for (int attempt = 0; attempt < 3; attempt++) {
+        if (!ClickItem(workbench, dialog, id))
+            return nullptr;
+        if (HWND opened = WaitForDialog(workbench, nullptr, dialog, 3000))
+            return opened;
+    }
+    return nullptr;
+}
+
+// Clicks the button that closes `dialog`, until it has closed and `owner` takes input.
+inline bool ClickToClose(WorkbenchProcess &workbench, HWND dialog, int id, HWND owner = nullptr) {
+    for (int attempt = 0; attempt < 3; attempt++) {
+        if (!ClickItem(workbench, dialog, id))
+            return WaitUntilClosed(dialog, owner, 3000);   // it closed meanwhile
+        if (WaitUntilClosed(dialog, owner, 3000))
+            return true;
+    }
+    return false;
+}
+
+// A click into an edit field of a dialog, its text replaced by typing (again, should
+// the click have been lost and the keys gone to another field).
 inline bool ReplaceFieldText(WorkbenchProcess &workbench, HWND dialog, int id, const std::string &text) {
     HWND field = GetDlgItem(dialog, id);
-    return field && workbench.ClickAt(field, {4, 4}) && workbench.PressKey(VK_HOME) &&
-           workbench.PressChord({VK_SHIFT, VK_END}) && workbench.TypeText(text) && workbench.WaitForInputIdle();
+    for (int attempt = 0; field && attempt < 3; attempt++) {
+        if (!workbench.ClickAt(field, {4, 4}) || !workbench.PressKey(VK_HOME) ||
+            !workbench.PressChord({VK_SHIFT, VK_END}) || !workbench.TypeText(text) ||
+            !workbench.WaitForInputIdle())
+            return false;
+        if (WindowTextOf(field) == text)
+            return true;
+    }
+    return false;
 }
 
 struct ToolbarSearch {
