@@ -126,8 +126,16 @@ protected:
         }
     }
 
+    // The component's text against the day's; on a difference, the first line that differs.
     void ExpectText(HWND component) {
-        EXPECT_EQ(WindowTextOf(component), JoinLines(global));
+        const std::vector<std::string> shown = SplitLines(WindowTextOf(component));
+        size_t line = 0;
+        while (line < shown.size() && line < global.size() && shown[line] == global[line])
+            line++;
+        if (line < shown.size() || line < global.size())
+            ADD_FAILURE() << "the text differs at line " << line + 1 << ": \""
+                          << (line < shown.size() ? shown[line] : "(none)") << "\" instead of \""
+                          << (line < global.size() ? global[line] : "(none)") << "\"";
     }
 
     int Occurrences(const std::string &word) const {

@@ -198,8 +198,16 @@ inline bool ClickToolbarButton(WorkbenchProcess &workbench, UINT command) {
 // comes back before a menu has opened, so each key waits a little.
 inline bool RunMenuItem(WorkbenchProcess &workbench, int menu, int upsFromEnd) {
     HWND main = workbench.MainWindow();
-    if (!main || !workbench.WaitForInputIdle() ||
-        !workbench.ClickAt(main, {12, -GetSystemMetrics(SM_CYMENU) / 2}))
+    if (!main || !workbench.WaitForInputIdle())
+        return false;
+    // Keys given while no menu is open would go to the focused window instead.
+    bool open = false;
+    for (int attempt = 0; attempt < 3 && !open; attempt++) {
+        if (!workbench.ClickAt(main, {12, -GetSystemMetrics(SM_CYMENU) / 2}))
+            return false;
+        open = workbench.WaitForWindow("#32768", 2000) != nullptr;
+    }
+    if (!open)
         return false;
     std::vector<WORD> keys(menu, VK_RIGHT);
     keys.insert(keys.end(), upsFromEnd, VK_UP);
