@@ -70,14 +70,6 @@ void ReplaceAll(std::string &text, const std::string &what, const std::string &w
         text.replace(at, what.size(), with);
 }
 
-// The text colour of a style key of the settings file: "face;fore;back;...".
-COLORREF StyleFore(const std::string &ini, const std::string &key) {
-    const size_t at = ini.find("\r\n" + key + "=");
-    if (at == std::string::npos)
-        return CLR_INVALID;
-    return static_cast<COLORREF>(strtoul(ini.c_str() + ini.find(';', at) + 1, nullptr, 10));
-}
-
 // The line number a line list shows in front of an item ("12: text"), from 0.
 int ListedLine(HWND list, int item) {
     return atoi(ListItem(list, item).c_str()) - 1;
@@ -156,22 +148,6 @@ protected:
         if (!ClickToolbarButton(workbench, command))
             return nullptr;
         return WaitForDialog(workbench, title);
-    }
-
-    // A host dialog from the menu bar, and its field with new text.
-    HWND MenuDialog(int menu, int upsFromEnd, const char *title) {
-        for (int attempt = 0; attempt < 3; attempt++) {
-            if (!RunMenuItem(workbench, menu, upsFromEnd))
-                return nullptr;
-            if (HWND dialog = WaitForDialog(workbench, title, nullptr, 3000))
-                return dialog;
-            // A walk that went astray: whatever opened instead is closed.
-            for (int i = 0; i < 3; i++) {
-                workbench.PressKey(VK_ESCAPE);
-                Sleep(200);
-            }
-        }
-        return nullptr;
     }
 
     void Reopen() {
@@ -326,7 +302,7 @@ TEST_F(WorkingDay, EveryFeatureThroughTheKeyboardAndTheMouse) {
         {"find from the host's menu",
          [&] {
              ClickLine(procedure);
-             HWND dialog = MenuDialog(menuEdit, 6, "Поиск");
+             HWND dialog = OpenMenuDialog(workbench, menuEdit, 6, "Поиск");
              ASSERT_NE(dialog, nullptr);
              ASSERT_TRUE(ReplaceFieldText(workbench, dialog, idFindWhat, "глКэшКурсов"));
              ASSERT_TRUE(workbench.PressKey(VK_RETURN));
@@ -342,7 +318,7 @@ TEST_F(WorkingDay, EveryFeatureThroughTheKeyboardAndTheMouse) {
 
         {"replace every occurrence from the host's menu",
          [&] {
-             HWND dialog = MenuDialog(menuEdit, 2, "Замена");
+             HWND dialog = OpenMenuDialog(workbench, menuEdit, 2, "Замена");
              ASSERT_NE(dialog, nullptr);
              ASSERT_TRUE(ReplaceFieldText(workbench, dialog, idFindWhat, "глКэшКурсов"));
              ASSERT_TRUE(ReplaceFieldText(workbench, dialog, idReplaceWith, "глКурсы"));
@@ -363,7 +339,7 @@ TEST_F(WorkingDay, EveryFeatureThroughTheKeyboardAndTheMouse) {
 
         {"go to a line from the host's menu",
          [&] {
-             HWND dialog = MenuDialog(menuEdit, 1, "Перейти к строке");
+             HWND dialog = OpenMenuDialog(workbench, menuEdit, 1, "Перейти к строке");
              ASSERT_NE(dialog, nullptr);
              ASSERT_TRUE(ReplaceFieldText(workbench, dialog, idLineNumber, "3"));
              ASSERT_TRUE(workbench.PressKey(VK_RETURN));
@@ -411,7 +387,7 @@ TEST_F(WorkingDay, EveryFeatureThroughTheKeyboardAndTheMouse) {
 
         {"change the tab width and the keyword colour in the settings dialog",
          [&] {
-             HWND dialog = MenuDialog(menuPlugin, 1, "Настройки");
+             HWND dialog = OpenMenuDialog(workbench, menuPlugin, 1, "Настройки");
              ASSERT_NE(dialog, nullptr);
              ASSERT_TRUE(ReplaceFieldText(workbench, dialog, idTabWidth, "8"));
              HWND colour = ClickForDialog(workbench, dialog, idForeColour);

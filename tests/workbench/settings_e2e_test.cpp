@@ -2,6 +2,7 @@
 // a new tab width typed into its field, a new keyword colour picked with the mouse,
 // OK; the module opened afterwards, and the one opened at the next start, use them.
 #include "image_check.h"
+#include "ui_reach.h"
 #include "window_capture.h"
 #include "workbench_process.h"
 
@@ -9,9 +10,7 @@
 
 namespace {
 
-// The component's messages used here (Scintilla.h).
-const UINT SCI_GETTABWIDTH = 2121;
-const UINT SCI_STYLEGETFORE = 2481;
+using namespace reach;
 
 const char componentClass[] = "Scintilla";
 // Style of the built-in language's keywords in the component.
@@ -22,87 +21,6 @@ const int foreColourButton = 1015;
 const int fontButton = 1014;
 // The basic colours of the system's colour dialog.
 const int basicColours = 720;
-
-struct DialogSearch {
-    DWORD process;
-    HWND except;
-    const char *title;   // null for any
-    HWND found;
-};
-
-BOOL CALLBACK FindDialog(HWND window, LPARAM param) {
-    DialogSearch &search = *reinterpret_cast<DialogSearch *>(param);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    char className[16] = "", title[64] = "";
-    GetClassNameA(window, className, sizeof className);
-    GetWindowTextA(window, title, sizeof title);
-    if (process == search.process && window != search.except && IsWindowVisible(window) &&
-        strcmp(className, "#32770") == 0 && (!search.title || strcmp(title, search.title) == 0)) {
-        search.found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// A visible dialog of the workbench, other than `except`.
-HWND WaitForDialog(const WorkbenchProcess &workbench, const char *title, HWND except = nullptr,
-                   DWORD milliseconds = 20000) {
-    for (DWORD start = GetTickCount(); GetTickCount() - start < milliseconds; Sleep(50)) {
-        DialogSearch search = {workbench.Id(), except, title, nullptr};
-        EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
-        if (search.found)
-            return search.found;
-    }
-    return nullptr;
-}
-
-// Until a dialog has gone and its owner takes input again (the owner is enabled
-// only after the dialog has been hidden).
-bool WaitUntilClosed(HWND window, HWND owner = nullptr, DWORD milliseconds = 20000) {
-    for (DWORD start = GetTickCount(); GetTickCount() - start < milliseconds; Sleep(50)) {
-        if ((!IsWindow(window) || !IsWindowVisible(window)) && (!owner || IsWindowEnabled(owner)))
-            return true;
-    }
-    return false;
-}
-
-POINT Centre(HWND window) {
-    RECT rect;
-    GetClientRect(window, &rect);
-    return {rect.right / 2, rect.bottom / 2};
-}
-
-bool ClickItem(WorkbenchProcess &workbench, HWND dialog, int id) {
-    HWND item = GetDlgItem(dialog, id);
-    return item && workbench.ClickAt(item, Centre(item)) && workbench.WaitForInputIdle();
-}
-
-// Right after a modal dialog has closed, Wine may hand the activation back to its
-// owner only after a first click has gone: a click that had no effect is given
-// again (up to three times).
-
-// Clicks the button of `dialog` that opens another dialog; that one.
-HWND ClickForDialog(WorkbenchProcess &workbench, HWND dialog, int id) {
-    for (int attempt = 0; attempt < 3; attempt++) {
-        if (!ClickItem(workbench, dialog, id))
-            return nullptr;
-        if (HWND opened = WaitForDialog(workbench, nullptr, dialog, 5000))
-            return opened;
-    }
-    return nullptr;
-}
-
-// Clicks the button that closes `dialog`, until it has closed and `owner` takes input.
-bool ClickToClose(WorkbenchProcess &workbench, HWND dialog, int id, HWND owner = nullptr) {
-    for (int attempt = 0; attempt < 3; attempt++) {
-        if (!ClickItem(workbench, dialog, id))
-            return WaitUntilClosed(dialog, owner, 5000);   // it closed meanwhile
-        if (WaitUntilClosed(dialog, owner, 5000))
-            return true;
-    }
-    return false;
-}
 
 // With VEXILO_SCREENSHOTS set to a folder, a picture of the window's client area
 // goes there as FILE (without a window manager nobody draws the frames).
@@ -132,43 +50,11 @@ void SavePicture(HWND window, const char *file) {
 
 // The settings command of the plug-in's menu: with no module open the menu bar is
 // "Файл", "Правка", "Окна", "Tintra", and "Настройки..." ends the last of them.
-// The first menu opens by the mouse, the rest is the keyboard. The menu's own loop
-// takes the keys, and the marker of handled input comes back before a menu has
-// opened: each key waits a little, and a walk that went astray is tried again.
 HWND OpenSettings(WorkbenchProcess &workbench) {
-    HWND main = workbench.MainWindow();
-    if (!main || !workbench.WaitForInputIdle())
-        return nullptr;
-    for (int attempt = 0; attempt < 3; attempt++) {
-        if (!workbench.ClickAt(main, {12, -GetSystemMetrics(SM_CYMENU) / 2}))
-            return nullptr;
-        for (WORD key : {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_UP, VK_RETURN}) {
-            Sleep(300);
-            if (!workbench.PressKey(key) || !workbench.WaitForInputIdle())
-                return nullptr;
-        }
-        if (HWND dialog = WaitForDialog(workbench, "Настройки", nullptr, 5000))
-            return dialog;
-        // Whatever opened instead is closed again.
-        for (int i = 0; i < 3; i++) {
-            if (!workbench.PressKey(VK_ESCAPE) || !workbench.WaitForInputIdle())
-                return nullptr;
-            Sleep(300);
-        }
-    }
-    return nullptr;
+    return workbench.WaitForInputIdle() ? OpenMenuDialog(workbench, 3, 1, "Настройки") : nullptr;
 }
 
-// The value of a style key of the settings file: "face;fore;back;...".
-COLORREF StyleFore(const std::string &ini, const std::string &key) {
-    const size_t at = ini.find("\r\n" + key + "=");
-    if (at == std::string::npos)
-        return CLR_INVALID;
-    const size_t fore = ini.find(';', at) + 1;
-    return static_cast<COLORREF>(strtoul(ini.c_str() + fore, nullptr, 10));
-}
-
-}
+}  // namespace
 
 TEST(SettingsDialog, TabWidthAndKeywordColourReachTheNextEditor) {
     SampleCopy samples;

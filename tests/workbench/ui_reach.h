@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -218,6 +219,31 @@ inline bool RunMenuItem(WorkbenchProcess &workbench, int menu, int upsFromEnd) {
             return false;
     }
     return true;
+}
+
+// A dialog opened from the menu bar (see RunMenuItem); a walk that went astray, and
+// opened something else or nothing, is closed with Escape and tried again.
+inline HWND OpenMenuDialog(WorkbenchProcess &workbench, int menu, int upsFromEnd, const char *title) {
+    for (int attempt = 0; attempt < 3; attempt++) {
+        if (!RunMenuItem(workbench, menu, upsFromEnd))
+            return nullptr;
+        if (HWND dialog = WaitForDialog(workbench, title, nullptr, 5000))
+            return dialog;
+        for (int i = 0; i < 3; i++) {
+            if (!workbench.PressKey(VK_ESCAPE) || !workbench.WaitForInputIdle())
+                return nullptr;
+            Sleep(300);
+        }
+    }
+    return nullptr;
+}
+
+// The text colour of a style key of the settings file: "face;fore;back;...".
+inline COLORREF StyleFore(const std::string &ini, const std::string &key) {
+    const size_t at = ini.find("\r\n" + key + "=");
+    if (at == std::string::npos)
+        return CLR_INVALID;
+    return static_cast<COLORREF>(strtoul(ini.c_str() + ini.find(';', at) + 1, nullptr, 10));
 }
 
 // Wine hands a list box item across processes as wide characters.
