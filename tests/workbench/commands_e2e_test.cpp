@@ -1,6 +1,7 @@
 // The editor's own commands in the real workbench, through the plug-in's toolbar
 // and the system's keyboard and mouse: the modified-line list takes the caret to the
 // chosen line.
+#include "ui_reach.h"
 #include "workbench_process.h"
 
 #include <commctrl.h>
@@ -13,112 +14,19 @@
 
 namespace {
 
+using namespace reach;
+
 const char componentClass[] = "Scintilla";
-const char dialogClass[] = "#32770";
 const UINT idModifiedList = 20075;
 const UINT idColourBlock = 20077;
 const int idLineList = 1052;
 
-// SCI_GETCURRENTPOS, SCI_LINEFROMPOSITION, SCI_NEXTMODLINE: answers in the result, so
-// they work across processes.
-const UINT sciGetCurrentPos = 2008;
-const UINT sciLineFromPosition = 2166;
+// SCI_NEXTMODLINE: answers in the result, so it works across processes.
 const UINT sciNextModLine = 4025;
 const UINT sciGetLineCount = 2154;
 const UINT sciMarkerGet = 2046;
 // The markers that show colour blocks as line backgrounds: 1 to 20.
 const LRESULT colourMarkers = 0x1FFFFE;
-
-struct WindowSearch {
-    DWORD processId;
-    const char *className;
-    const char *caption;      // null: any
-    UINT command;             // for toolbars: one of their buttons
-    HWND found;
-};
-
-bool Matches(HWND window, const WindowSearch &search) {
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof name);
-    if (strcmp(name, search.className) != 0 || !IsWindowVisible(window))
-        return false;
-    if (search.caption) {
-        char text[256] = "";
-        GetWindowTextA(window, text, sizeof text);
-        if (strcmp(text, search.caption) != 0)
-            return false;
-    }
-    return !search.command || SendMessageA(window, TB_COMMANDTOINDEX, search.command, 0) >= 0;
-}
-
-BOOL CALLBACK SearchChild(HWND window, LPARAM param) {
-    WindowSearch &search = *reinterpret_cast<WindowSearch *>(param);
-    if (!Matches(window, search))
-        return TRUE;
-    search.found = window;
-    return FALSE;
-}
-
-BOOL CALLBACK SearchTop(HWND window, LPARAM param) {
-    WindowSearch &search = *reinterpret_cast<WindowSearch *>(param);
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    if (processId != search.processId)
-        return TRUE;
-    if (SearchChild(window, param))
-        EnumChildWindows(window, SearchChild, param);
-    return search.found == nullptr;
-}
-
-// A visible window of the workbench (top-level or child), waited for.
-HWND WaitForWindow(WindowSearch search, DWORD milliseconds = 10000) {
-    const DWORD start = GetTickCount();
-    do {
-        search.found = nullptr;
-        EnumWindows(SearchTop, reinterpret_cast<LPARAM>(&search));
-        if (search.found)
-            return search.found;
-        Sleep(50);
-    } while (GetTickCount() - start < milliseconds);
-    return nullptr;
-}
-
-// The middle of a toolbar button, in the toolbar's client area. The rectangle comes
-// through memory of the workbench's own, where the toolbar writes it.
-bool ToolbarButtonCentre(DWORD processId, HWND toolbar, UINT command, POINT &centre) {
-    const LRESULT index = SendMessageA(toolbar, TB_COMMANDTOINDEX, command, 0);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE,
-                                 FALSE, processId);
-    if (index < 0 || !process)
-        return false;
-    void *remote = VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
-    RECT rect = {};
-    const bool ok = remote && SendMessageA(toolbar, TB_GETITEMRECT, index,
-                                           reinterpret_cast<LPARAM>(remote)) &&
-                    ReadProcessMemory(process, remote, &rect, sizeof rect, nullptr);
-    if (remote)
-        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    CloseHandle(process);
-    centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    return ok;
-}
-
-POINT ListItemCentre(HWND list, int item) {
-    const int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, item, 0));
-    const int top = static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0));
-    return {20, (item - top) * height + height / 2};
-}
-
-POINT ClientCentre(HWND window) {
-    RECT rect = {};
-    GetClientRect(window, &rect);
-    return {rect.right / 2, rect.bottom / 2};
-}
-
-int CaretLine(HWND component) {
-    const LRESULT pos = SendMessageA(component, sciGetCurrentPos, 0, 0);
-    return static_cast<int>(SendMessageA(component, sciLineFromPosition, pos, 0));
-}
 
 std::vector<int> ModifiedLines(HWND component) {
     std::vector<int> lines;
@@ -184,17 +92,7 @@ protected:
     }
 
     // A click on the button of the plug-in's toolbar.
-    bool ClickToolbar(UINT command) {
-        HWND toolbar = WaitForWindow({workbench.Id(), TOOLBARCLASSNAMEA, nullptr, command, nullptr});
-        POINT button = {};
-        return toolbar && ToolbarButtonCentre(workbench.Id(), toolbar, command, button) &&
-               workbench.ClickAt(toolbar, button);
-    }
-    static bool WaitUntilClosed(HWND dialog) {
-        for (int i = 0; i < 100 && IsWindow(dialog); i++)
-            Sleep(50);
-        return !IsWindow(dialog);
-    }
+    bool ClickToolbar(UINT command) { return ClickToolbarButton(workbench, command); }
     // Ctrl+S, and the module's file as it was written.
     std::vector<std::string> SavedLines() {
         if (!workbench.PressChord({VK_CONTROL, 'S'}))
@@ -225,7 +123,7 @@ TEST_F(EditorCommandsE2E, ModifiedLineListFromTheToolbarTakesTheCaretToTheChosen
     ASSERT_EQ(ModifiedLines(editor), (std::vector<int>{0, 2, 3}));
 
     ASSERT_TRUE(ClickToolbar(idModifiedList));
-    HWND dialog = WaitForWindow({workbench.Id(), dialogClass, " Измененные строки", 0, nullptr});
+    HWND dialog = WaitForDialog(workbench, " Измененные строки");
     ASSERT_NE(dialog, nullptr) << "the modified-line list opens";
     HWND list = GetDlgItem(dialog, idLineList);
     ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 3);
@@ -234,7 +132,7 @@ TEST_F(EditorCommandsE2E, ModifiedLineListFromTheToolbarTakesTheCaretToTheChosen
     EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 1) << "the click chose the second line";
     SaveScreen("line-list");
     HWND ok = GetDlgItem(dialog, IDOK);
-    ASSERT_TRUE(workbench.ClickAt(ok, ClientCentre(ok)));
+    ASSERT_TRUE(workbench.ClickAt(ok, Centre(ok)));
     ASSERT_TRUE(WaitUntilClosed(dialog)) << "OK ends the list";
 
     EXPECT_EQ(CaretLine(editor), 2) << "the caret is on the chosen line";
@@ -258,7 +156,7 @@ TEST_F(EditorCommandsE2E, ColourHighlightingFromTheToolbarMarksTheSelectedLines)
     ASSERT_TRUE(workbench.WaitForInputIdle());
 
     ASSERT_TRUE(ClickToolbar(idColourBlock));
-    HWND dialog = WaitForWindow({workbench.Id(), dialogClass, nullptr, 0, nullptr});
+    HWND dialog = WaitForDialog(workbench, nullptr);
     ASSERT_NE(dialog, nullptr) << "the colour dialog opens";
     ASSERT_TRUE(workbench.WaitForInputIdle());
     ASSERT_TRUE(workbench.PressKey(VK_RETURN));
