@@ -107,14 +107,12 @@ protected:
             ADD_FAILURE() << "no picture " << file << ": " << error;
     }
 
-    // With VEXILO_SCREENSHOTS set to a folder, a picture of the screen goes there.
-    static void Screenshot(const std::string &file) {
-        if (const char *folder = std::getenv("VEXILO_SCREENSHOTS")) {
-            workbench::WaitUntilPainted(300, 3000);
-            workbench::Image image;
-            std::string error;
-            ASSERT_TRUE(workbench::CaptureWindow(GetDesktopWindow(), image));
-            EXPECT_TRUE(workbench::WriteImageFile(std::string(folder) + "\\" + file, image, error)) << error;
+    // A picture for the README (with VEXILO_SCREENSHOTS set), once the workbench has
+    // painted what the step did.
+    static void Shot(const std::string &file) {
+        if (std::getenv("VEXILO_SCREENSHOTS")) {
+            Sleep(700);
+            SaveScreenshot(file);
         }
     }
 
@@ -228,7 +226,7 @@ TEST_F(WorkingDay, EveryFeatureThroughTheKeyboardAndTheMouse) {
          },
          [&] {
              EXPECT_TRUE(WaitFor(editor, SCI_CALLTIPACTIVE, 0, 1)) << "the fold hint shows";
-             Screenshot("journey-fold-hint.png");
+             Shot("journey-fold-hint.png");
              EXPECT_TRUE(workbench.MoveTo(editor, {20, 400}));
          }},
 
@@ -272,7 +270,7 @@ TEST_F(WorkingDay, EveryFeatureThroughTheKeyboardAndTheMouse) {
              EXPECT_EQ(ListedLine(list, 0), procedure);
              ASSERT_TRUE(workbench.ClickAt(list, ListItemCentre(list, 3)));
              ASSERT_TRUE(workbench.WaitForInputIdle());
-             Screenshot("journey-modified-list.png");
+             Shot("journey-modified-list.png");
              ASSERT_TRUE(ClickToClose(workbench, dialog, IDOK)) << "OK takes the line";
          },
          [&] { EXPECT_EQ(CaretLine(editor), procedure + 3) << "the pasted line"; }},
@@ -296,7 +294,7 @@ TEST_F(WorkingDay, EveryFeatureThroughTheKeyboardAndTheMouse) {
              firstBookmark += 2, secondBookmark += 2, procedure += 2;
              ExpectText(editor);
              EXPECT_TRUE(Sci(editor, SCI_MARKERGET, 5) & colourMarkers);
-             Screenshot("journey-colour-block.png");
+             Shot("journey-colour-block.png");
          }},
 
         {"find from the host's menu",
@@ -368,7 +366,7 @@ TEST_F(WorkingDay, EveryFeatureThroughTheKeyboardAndTheMouse) {
              firstBookmark++, secondBookmark++, procedure++;
              ExpectText(editor);
              ExpectText(otherPane);
-             Screenshot("journey-split.png");
+             Shot("journey-split.png");
          }},
 
         {"close the module window from the menu and open it again",
