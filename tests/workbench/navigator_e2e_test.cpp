@@ -61,8 +61,11 @@ size_t LineStart(const std::string &text, int line) {
     return pos;
 }
 
-// The middle of the character at a position of the component's text.
+// The middle of the character at a position of the component's text, once the
+// component has handled what came before and painted: a click must meet the layout
+// that the point was read from.
 POINT PointOf(HWND editor, size_t pos) {
+    RedrawWindow(editor, nullptr, nullptr, RDW_UPDATENOW);
     const int x = static_cast<int>(Sci(editor, sciPointXFromPosition, 0, pos));
     const int y = static_cast<int>(Sci(editor, sciPointYFromPosition, 0, pos));
     const int height = static_cast<int>(Sci(editor, sciTextHeight, 0));
@@ -199,6 +202,7 @@ TEST(Navigator, GoToDefinitionOpensTheGlobalModuleAndBackReturns) {
 
     // Procedures are folded on opening: the user unfolds them all first.
     SendMessageA(workbench.MainWindow(), WM_COMMAND, idExpandAll, 0);
+    ASSERT_TRUE(workbench.WaitForInputIdle());
     ASSERT_TRUE(workbench.ClickAt(editor, PointOf(editor, call + 4)));
     const LRESULT clicked = Sci(editor, sciGetCurrentPos);
     ASSERT_EQ(CaretLine(editor), LineOf(module, call));
@@ -258,6 +262,7 @@ TEST(Navigator, GlobalMethodsAreColouredInAModule) {
         EXPECT_EQ(Sci(editor, sciGetStyleAt, at + 1), word.style) << word.text;
     }
     SendMessageA(workbench.MainWindow(), WM_COMMAND, idExpandAll, 0);
+    ASSERT_TRUE(workbench.WaitForInputIdle());
     SaveScreenshot(GetDesktopWindow(), "global-methods.png");
 }
 
