@@ -53,6 +53,7 @@ TEST(TextLines, ReplaceAcrossLines) {
         {{2, 2}, {1, 0}, "", "ai", {1, 0}},  // points in either order
         {{3, 0}, {0, 1}, "", "abcdef\r\nghi", {3, 0}},
         {{1, 1}, {2, 1}, "1\r\n2\r\n3", "abc\r\nd1\r\n2\r\n3f\r\nghi", {1, 3}},
+        {{1, 0}, {1, 1}, "X\r\nY", "aX\r\nYef\r\nghi", {1, 1}},
         {{0, 2}, {0, 2}, "\r\n", "abc\r\ndef\r\n\r\nghi", {0, 3}},
         {{3, 2}, {3, 2}, "\r\n", "abc\r\ndef\r\nghi\r\n", {0, 3}},
         {{9, 9}, {9, 9}, "!", "abc\r\ndef\r\nghi!", {4, 2}},  // beyond the end: at the end

@@ -1,6 +1,7 @@
 #include "text_lines.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace txtedt {
 
@@ -97,8 +98,17 @@ TextPoint TextLines::Replace(TextPoint a, TextPoint b, const char* pszText, Line
     const int nEndColumn = static_cast<int>(inserted.back().size());
     inserted.back() += tail;
     const int nInserted = static_cast<int>(inserted.size()) - 1;
-    m_lines.erase(m_lines.begin() + a.y, m_lines.begin() + b.y + 1);
-    m_lines.insert(m_lines.begin() + a.y, inserted.begin(), inserted.end());
+    // Lines replaced by as many new ones are assigned in place: a key typed within a line
+    // then moves no other line, however long the text.
+    const std::size_t nReplaced = static_cast<std::size_t>(b.y - a.y) + 1;
+    const std::size_t nCommon = std::min(nReplaced, inserted.size());
+    const auto at = m_lines.begin() + a.y;
+    std::move(inserted.begin(), inserted.begin() + nCommon, at);
+    if (inserted.size() > nReplaced)
+        m_lines.insert(at + nCommon, std::make_move_iterator(inserted.begin() + nCommon),
+                       std::make_move_iterator(inserted.end()));
+    else
+        m_lines.erase(at + nCommon, at + nReplaced);
     if (pEdit)
         *pEdit = LineEdit{a, b.y - a.y, nInserted};
     return TextPoint{nEndColumn, a.y + nInserted};
