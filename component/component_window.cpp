@@ -191,6 +191,14 @@ bool ComponentWindow::Handle(unsigned int msg, uptr_t wParam, sptr_t lParam, spt
     case SCI_SETKEYWORDS:
         result = SetKeywords(wParam, reinterpret_cast<const char *>(lParam));
         return true;
+    case SCI_MARKERGET:
+    case SCI_MARKERNEXT:
+    case SCI_MARKERPREVIOUS:
+    case SCI_MARKERHANDLEFROMLINE:
+    case SCI_MARKERNUMBERFROMLINE:
+        // Whoever reads markers sees the modified-line markers of every line, shown or not.
+        ShowAllModMarks();
+        return false;
     case SCI_SETILEXER:
         ForgetPairedWords();
         colours.Clear(send);
@@ -298,13 +306,14 @@ bool ComponentWindow::HandleWindowMessage(unsigned int msg, uptr_t wParam, sptr_
         return false;
     case WM_PAINT:
         UpdateLineNumbers();
+        ShowModMarksOnScreen();
         return false;
     }
     return false;
 }
 
 void ComponentWindow::AfterCall() {
-    ShowModMarks();
+    ShowModMarksAfterCall();
     ShowColourBlocks();
     if (copyOnSelect.On())
         CopySelection();

@@ -74,7 +74,11 @@ private:
     // Modified-line markers.
     sptr_t GetModMarks(void *block);
     sptr_t SetModMarks(const void *block);
-    void ShowModMarks();
+    // Brings the markers of the stale lines among `first` to `last` in line with the marks.
+    void ShowModMarks(std::ptrdiff_t first, std::ptrdiff_t last);
+    void ShowAllModMarks() { ShowModMarks(0, marks.Count() - 1); }
+    void ShowModMarksAfterCall();
+    void ShowModMarksOnScreen();
     void DefineModMarkers();
     void DeleteMarker(sptr_t line, int marker);
 

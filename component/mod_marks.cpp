@@ -6,16 +6,20 @@
 
 namespace component {
 
-ModMarks::ModMarks(std::ptrdiff_t lineCount) : marks(std::max<std::ptrdiff_t>(lineCount, 1), SC_MODMARK_NONE) {
+ModMarks::ModMarks(std::ptrdiff_t lineCount)
+    : marks(std::max<std::ptrdiff_t>(lineCount, 1), SC_MODMARK_NONE), stale(marks.size(), 0) {
 }
 
 void ModMarks::Touch(std::ptrdiff_t first, std::ptrdiff_t last) noexcept {
-    if (changedFirst < 0) {
-        changedFirst = first;
-        changedLast = last;
+    first = std::clamp<std::ptrdiff_t>(first, 0, Count() - 1);
+    last = std::clamp<std::ptrdiff_t>(last, first, Count() - 1);
+    std::fill(stale.begin() + first, stale.begin() + last + 1, 1);
+    if (staleFirst < 0) {
+        staleFirst = first;
+        staleLast = last;
     } else {
-        changedFirst = std::min(changedFirst, first);
-        changedLast = std::max(changedLast, last);
+        staleFirst = std::min(staleFirst, first);
+        staleLast = std::max(staleLast, last);
     }
 }
 
@@ -23,11 +27,12 @@ void ModMarks::Inserted(std::ptrdiff_t line, std::ptrdiff_t linesAdded) {
     line = std::clamp<std::ptrdiff_t>(line, 0, Count() - 1);
     if (linesAdded > 0) {
         marks.insert(marks.begin() + line + 1, linesAdded, SC_MODMARK_MODIFIED);
-        // Lines below moved: their display moved with them, so only the range grows.
-        if (changedLast > line)
-            changedLast += linesAdded;
-        if (changedFirst > line)
-            changedFirst += linesAdded;
+        stale.insert(stale.begin() + line + 1, linesAdded, 1);
+        // Lines below moved: their display moved with them, so only the bounds move.
+        if (staleLast > line)
+            staleLast += linesAdded;
+        if (staleFirst > line)
+            staleFirst += linesAdded;
     }
     marks[line] = SC_MODMARK_MODIFIED;
     Touch(line, line + std::max<std::ptrdiff_t>(linesAdded, 0));
@@ -38,10 +43,11 @@ void ModMarks::Deleted(std::ptrdiff_t line, std::ptrdiff_t linesRemoved) {
     if (linesRemoved > 0) {
         linesRemoved = std::min(linesRemoved, Count() - 1 - line);
         marks.erase(marks.begin() + line + 1, marks.begin() + line + 1 + linesRemoved);
-        if (changedFirst > line)
-            changedFirst = std::max(line, changedFirst - linesRemoved);
-        if (changedLast > line)
-            changedLast = std::max(line, changedLast - linesRemoved);
+        stale.erase(stale.begin() + line + 1, stale.begin() + line + 1 + linesRemoved);
+        if (staleFirst > line)
+            staleFirst = std::max(line, staleFirst - linesRemoved);
+        if (staleLast > line)
+            staleLast = std::max(line, staleLast - linesRemoved);
     }
     marks[line] = SC_MODMARK_MODIFIED;
     Touch(line, line);
@@ -52,6 +58,7 @@ void ModMarks::Resize(std::ptrdiff_t lineCount) {
     if (lineCount == Count())
         return;
     marks.resize(lineCount, SC_MODMARK_NONE);
+    stale.resize(lineCount, 1);
     Touch(0, lineCount - 1);
 }
 
@@ -99,13 +106,34 @@ std::ptrdiff_t ModMarks::Previous(std::ptrdiff_t line) const noexcept {
     return line;
 }
 
-bool ModMarks::TakeChanged(std::ptrdiff_t &first, std::ptrdiff_t &last) noexcept {
-    if (changedFirst < 0)
+bool ModMarks::Stale(std::ptrdiff_t &first, std::ptrdiff_t &last) const noexcept {
+    if (staleFirst < 0)
         return false;
-    first = std::clamp<std::ptrdiff_t>(changedFirst, 0, Count() - 1);
-    last = std::clamp<std::ptrdiff_t>(changedLast, first, Count() - 1);
-    changedFirst = changedLast = -1;
+    first = std::clamp<std::ptrdiff_t>(staleFirst, 0, Count() - 1);
+    last = std::clamp<std::ptrdiff_t>(staleLast, first, Count() - 1);
     return true;
+}
+
+bool ModMarks::IsStale(std::ptrdiff_t line) const noexcept {
+    return line >= staleFirst && line <= staleLast && line < Count() && stale[line];
+}
+
+void ModMarks::Shown(std::ptrdiff_t first, std::ptrdiff_t last) noexcept {
+    if (staleFirst < 0)
+        return;
+    first = std::max(first, staleFirst);
+    last = std::min(last, staleLast);
+    if (first > last)
+        return;
+    std::fill(stale.begin() + first, stale.begin() + last + 1, 0);
+    // The bounds shrink from the ends the shown lines reach; lines shown in the middle
+    // keep them, and are passed over cheaply when the rest is shown.
+    if (first == staleFirst && last == staleLast)
+        staleFirst = staleLast = -1;
+    else if (first == staleFirst)
+        staleFirst = last + 1;
+    else if (last == staleLast)
+        staleLast = first - 1;
 }
 
 }  // namespace component

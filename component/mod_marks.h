@@ -1,6 +1,6 @@
 // Modified-line markers: one byte a line (0 none, 1 modified since the last save, 2 modified
-// before it), kept in step with the text by the document's modifications, and the range of
-// lines whose display is out of date.
+// before it), kept in step with the text by the document's modifications, and which lines
+// may show something else than their mark.
 #ifndef COMPONENT_MOD_MARKS_H
 #define COMPONENT_MOD_MARKS_H
 
@@ -30,14 +30,19 @@ public:
     std::ptrdiff_t Next(std::ptrdiff_t line) const noexcept;
     std::ptrdiff_t Previous(std::ptrdiff_t line) const noexcept;
 
-    // Lines whose display has to be brought in line with the marks.
-    bool TakeChanged(std::ptrdiff_t &first, std::ptrdiff_t &last) noexcept;
+    // The bounds of the lines whose display may be out of date; false when there are none.
+    bool Stale(std::ptrdiff_t &first, std::ptrdiff_t &last) const noexcept;
+    bool IsStale(std::ptrdiff_t line) const noexcept;
+    // Lines `first` to `last` show their marks now.
+    void Shown(std::ptrdiff_t first, std::ptrdiff_t last) noexcept;
 
 private:
     void Touch(std::ptrdiff_t first, std::ptrdiff_t last) noexcept;
     std::vector<std::uint8_t> marks;
-    std::ptrdiff_t changedFirst = -1;
-    std::ptrdiff_t changedLast = -1;
+    // A byte a line, in step with `marks`: non-zero while the line's display is out of date.
+    std::vector<std::uint8_t> stale;
+    std::ptrdiff_t staleFirst = -1;
+    std::ptrdiff_t staleLast = -1;
 };
 
 }  // namespace component

@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -57,14 +58,17 @@ void ComponentWindow::DefineModMarkers() {
     Sci(SCI_MARKERSETBACK, markerSaved, Sci(SCI_STYLEGETBACK, STYLE_MODIFIEDSAVED));
 }
 
-void ComponentWindow::ShowModMarks() {
-    std::ptrdiff_t first = 0;
-    std::ptrdiff_t last = 0;
-    if (!marks.TakeChanged(first, last))
+void ComponentWindow::ShowModMarks(std::ptrdiff_t first, std::ptrdiff_t last) {
+    std::ptrdiff_t staleFirst = 0;
+    std::ptrdiff_t staleLast = 0;
+    if (!marks.Stale(staleFirst, staleLast))
         return;
-    const sptr_t lineCount = Sci(SCI_GETLINECOUNT);
+    first = std::max(first, staleFirst);
+    last = std::min({last, staleLast, static_cast<std::ptrdiff_t>(Sci(SCI_GETLINECOUNT)) - 1});
     std::optional<MarkerUpdate> update;
-    for (std::ptrdiff_t line = first; line <= last && line < lineCount; line++) {
+    for (std::ptrdiff_t line = first; line <= last; line++) {
+        if (!marks.IsStale(line))
+            continue;
         const std::uint8_t mark = marks.At(line);
         const unsigned int wanted = mark == SC_MODMARK_MODIFIED ? 1u << markerModified
                                     : mark == SC_MODMARK_SAVED  ? 1u << markerSaved
@@ -81,6 +85,30 @@ void ComponentWindow::ShowModMarks() {
         }
         if (wanted & ~shown)
             Sci(SCI_MARKERADD, line, wanted == (1u << markerModified) ? markerModified : markerSaved);
+    }
+    marks.Shown(first, last);
+}
+
+void ComponentWindow::ShowModMarksAfterCall() {
+    std::ptrdiff_t first = 0;
+    std::ptrdiff_t last = 0;
+    // A few lines are shown at once. A whole text loaded, saved or reset waits for the
+    // paint, which shows only the lines on the screen: opening a module would otherwise
+    // make (and its reset free again) a Scintilla marker set for every line of it.
+    if (marks.Stale(first, last) && last - first < bulkLines)
+        ShowModMarks(first, last);
+}
+
+void ComponentWindow::ShowModMarksOnScreen() {
+    std::ptrdiff_t first = 0;
+    std::ptrdiff_t last = 0;
+    if (!marks.Stale(first, last))
+        return;
+    const sptr_t top = Sci(SCI_GETFIRSTVISIBLELINE);
+    const sptr_t bottom = top + Sci(SCI_LINESONSCREEN) + 1;
+    for (sptr_t display = top; display <= bottom; display++) {
+        const std::ptrdiff_t line = Sci(SCI_DOCLINEFROMVISIBLE, display);
+        ShowModMarks(line, line);
     }
 }
 

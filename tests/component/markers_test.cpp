@@ -2,8 +2,11 @@
 // keywords; fold hints; copy on selection.
 #include "component_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <random>
+#include <string>
 
 namespace component_test {
 namespace {
@@ -140,6 +143,59 @@ TEST_F(Markers, NextAndPreviousDoNotWrapAround) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(Call(c.msg, c.from), c.expected) << c.msg << " from " << c.from;
+}
+
+// Lines of a whole text wait for the paint, which shows those on the screen; the rest
+// stay out of date through later edits, saves and scrolling until read or painted. Seeded
+// edits of a text longer than a screen, painted in between, must leave every line showing
+// its mark whenever the markers are read.
+TEST_F(Markers, LinesShownLaterFollowTheirMarksThroughEdits) {
+    std::string text;
+    for (int line = 0; line < 300; line++)
+        text += "строка " + std::to_string(line) + "\r\n";
+    SetText(text);
+    Call(SCI_RESETMODMARKS);
+    std::mt19937 random(20261218);
+    const auto pick = [&random](sptr_t limit) {
+        return static_cast<sptr_t>(random() % static_cast<unsigned>(limit > 0 ? limit : 1));
+    };
+    for (int step = 0; step < 300; step++) {
+        const sptr_t length = Call(SCI_GETLENGTH);
+        switch (pick(6)) {
+        case 0:
+            Call(SCI_INSERTTEXT, Call(SCI_POSITIONFROMLINE, pick(Call(SCI_GETLINECOUNT))),
+                 pick(2) ? "новая\r\nещё\r\n" : "x");
+            break;
+        case 1: {
+            const sptr_t from = pick(length);
+            Call(SCI_DELETERANGE, from, std::min<sptr_t>(pick(40), length - from));
+            break;
+        }
+        case 2:
+            if (pick(4) == 0)
+                Call(pick(2) ? SCI_MODMARKSSAVED : SCI_RESETMODMARKS);
+            break;
+        case 3: {
+            // Hidden lines part display lines from document lines.
+            const sptr_t line = pick(Call(SCI_GETLINECOUNT));
+            if (pick(3) == 0)
+                Call(SCI_HIDELINES, line + 1, std::min(line + 1 + pick(30), Call(SCI_GETLINECOUNT) - 1));
+            else
+                Call(SCI_SETFIRSTVISIBLELINE, pick(Call(SCI_GETLINECOUNT)));
+            break;
+        }
+        default:
+            SendMessageW(editor, WM_PAINT, 0, 0);
+            break;
+        }
+        if (step % 25 == 24) {
+            const std::string marks = Marks();
+            for (sptr_t line = 0; line < static_cast<sptr_t>(marks.size()); line++) {
+                const sptr_t wanted = marks[line] == '1' ? 1 << 21 : marks[line] == '2' ? 1 << 22 : 0;
+                ASSERT_EQ(Shown(static_cast<int>(line)), wanted) << "line " << line << ", step " << step;
+            }
+        }
+    }
 }
 
 class PairedWords : public Component {};
