@@ -74,8 +74,10 @@ protected:
         CVexiloView *pView = m_apViews[Rand(2)];
         const std::string strView = pView == m_apViews[0] ? "A" : "B";
         CScintillaWnd &editor = pView->m_wndEditor;
-        // A text that has grown long is cut back, so steps stay quick.
-        const int nOp = m_pDoc->GetText().GetLength() > 3000 ? 3 : Rand(100);
+        // A text that has grown long is cut back by deleting a random range, so steps
+        // stay quick.
+        const int nOpDeleteRange = 50;
+        const int nOp = m_pDoc->GetText().GetLength() > 3000 ? nOpDeleteRange : Rand(100);
         if (nOp < 30) {
             const BYTE bChar = abTyped[Rand(sizeof(abTyped))];
             Log(strView + " types " + std::to_string(bChar));
