@@ -159,6 +159,25 @@ TEST_F(ModuleStates, SecondViewStartsWithTheFirstOnesMarkersAndFolds) {
     EXPECT_EQ(EditorText(pSecond), EditorText(pFirst));
 }
 
+// Should a component ever hold more lines than its host document, its markers are still
+// handed on: the block is sized for whichever of the two is longer.
+TEST_F(ModuleStates, ComponentLongerThanTheHostStillHandsOnItsMarkers) {
+    CWBModuleDoc *pDoc = NewModule(4);
+    CVexiloView *pFirst = OpenView(pDoc);
+    ASSERT_NE(pFirst, nullptr);
+    WorkIn(pFirst);
+    pFirst->m_bTextToHost = FALSE;
+    pFirst->SendSciMessage(SCI_APPENDTEXT, 6, reinterpret_cast<sptr_t>("\r\nlast"));
+    pFirst->m_bTextToHost = TRUE;
+    ASSERT_EQ(pFirst->SendSciMessage(SCI_GETLINECOUNT), pDoc->GetLineCount() + 1);
+    CVexiloView *pSecond = OpenView(pDoc);
+    ASSERT_NE(pSecond, nullptr);
+    // The host's last line, which the appended text joined, is modified too.
+    std::string expected = Expected(1, 50);
+    expected.back() = '1';
+    EXPECT_EQ(Marks(pSecond), expected);
+}
+
 TEST_F(ModuleStates, ConfigurationSaveMarksOpenViewsAndStoredStatesSaved) {
     CWBModuleDoc *pDoc = NewModule(4);
     CVexiloView *pView = OpenView(pDoc);
