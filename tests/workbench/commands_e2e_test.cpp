@@ -1,6 +1,6 @@
 // The editor's own commands in the real workbench, through the plug-in's toolbar
-// and the system's keyboard and mouse: the modified-line list takes the caret to the
-// chosen line.
+// and the system's keyboard and mouse: the bookmark and modified-line lists take the
+// caret to the chosen line, colour highlighting marks the selected lines.
 #include "ui_reach.h"
 #include "workbench_process.h"
 
@@ -17,6 +17,8 @@ namespace {
 using namespace reach;
 
 const char componentClass[] = "Scintilla";
+const UINT idExpandAll = 20065;
+const UINT idBookmarkList = 20074;
 const UINT idModifiedList = 20075;
 const UINT idColourBlock = 20077;
 const int idLineList = 1052;
@@ -36,40 +38,6 @@ std::vector<int> ModifiedLines(HWND component) {
             return lines;
         lines.push_back(line = next);
     }
-}
-
-// With VEXILO_SCREENSHOTS set to a folder, the screen goes there as NAME.bmp.
-void SaveScreen(const char *name) {
-    const char *folder = getenv("VEXILO_SCREENSHOTS");
-    if (!folder)
-        return;
-    Sleep(1000);   // the frames and captions of what just opened are painted by now
-    HDC screen = GetDC(nullptr);
-    const int width = GetDeviceCaps(screen, HORZRES);
-    const int height = GetDeviceCaps(screen, VERTRES);
-    BITMAPINFOHEADER header = {sizeof header, width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    const DWORD stride = (width * 3 + 3) & ~3u;
-    header.biSizeImage = stride * height;
-    void *bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO *>(&header),
-                                      DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC memory = CreateCompatibleDC(screen);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-    GdiFlush();
-    BITMAPFILEHEADER file = {0x4D42, 0, 0, 0, sizeof(BITMAPFILEHEADER) + sizeof header};
-    file.bfSize = file.bfOffBits + header.biSizeImage;
-    const std::string path = std::string(folder) + "\\" + name + ".bmp";
-    if (FILE *out = fopen(path.c_str(), "wb")) {
-        fwrite(&file, sizeof file, 1, out);
-        fwrite(&header, sizeof header, 1, out);
-        fwrite(bits, header.biSizeImage, 1, out);
-        fclose(out);
-    }
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    DeleteObject(bitmap);
-    ReleaseDC(nullptr, screen);
 }
 
 std::vector<std::string> SplitLines(const std::string &text) {
@@ -130,7 +98,7 @@ TEST_F(EditorCommandsE2E, ModifiedLineListFromTheToolbarTakesTheCaretToTheChosen
     ASSERT_TRUE(workbench.ClickAt(list, ListItemCentre(list, 1)));
     ASSERT_TRUE(workbench.WaitForInputIdle());
     EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 1) << "the click chose the second line";
-    SaveScreen("line-list");
+    SaveScreenshot("line-list.png");
     HWND ok = GetDlgItem(dialog, IDOK);
     ASSERT_TRUE(workbench.ClickAt(ok, Centre(ok)));
     ASSERT_TRUE(WaitUntilClosed(dialog)) << "OK ends the list";
@@ -142,6 +110,37 @@ TEST_F(EditorCommandsE2E, ModifiedLineListFromTheToolbarTakesTheCaretToTheChosen
     for (int line : {0, 2, 3})
         expected[line] += typed;
     EXPECT_EQ(SavedLines(), expected);
+}
+
+// The bookmark list from the toolbar: bookmarks set with Ctrl+F2 on three lines of
+// the unfolded module are listed in text order, the one clicked shows the text
+// around it, and OK takes the caret to it.
+TEST_F(EditorCommandsE2E, BookmarkListFromTheToolbarTakesTheCaretToTheChosenBookmark) {
+    ASSERT_TRUE(ClickToolbar(idExpandAll));
+    ASSERT_TRUE(WaitFor(editor, SCI_GETFOLDEXPANDED, 6, 1));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    const int marked[] = {2, 20, 7};   // "Перем ОшибкаПроведения;", two lines inside functions
+    for (int line : marked) {
+        ASSERT_TRUE(workbench.ClickAt(editor, LineStartPoint(editor, line)));
+        ASSERT_EQ(CaretLine(editor), line);
+        ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_F2}));
+    }
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_HOME}));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+
+    ASSERT_TRUE(ClickToolbar(idBookmarkList));
+    HWND dialog = WaitForDialog(workbench, " Закладки");
+    ASSERT_NE(dialog, nullptr) << "the bookmark list opens";
+    HWND list = GetDlgItem(dialog, idLineList);
+    ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(atoi(ListItem(list, 1).c_str()), 8) << ListItem(list, 1);
+    ASSERT_TRUE(workbench.ClickAt(list, ListItemCentre(list, 1)));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), 1) << "the click chose the second bookmark";
+    SaveScreenshot("bookmark-list.png");
+    ASSERT_TRUE(ClickToClose(workbench, dialog, IDOK)) << "OK ends the list";
+
+    EXPECT_EQ(CaretLine(editor), 7) << "the caret is on the chosen bookmark";
 }
 
 // Colour highlighting from the toolbar: two whole lines, chosen with Shift and the
@@ -162,7 +161,7 @@ TEST_F(EditorCommandsE2E, ColourHighlightingFromTheToolbarMarksTheSelectedLines)
     ASSERT_TRUE(workbench.PressKey(VK_RETURN));
     ASSERT_TRUE(WaitUntilClosed(dialog)) << "Enter takes the colour";
     ASSERT_TRUE(workbench.WaitForInputIdle());
-    SaveScreen("colour-block");
+    SaveScreenshot("colour-block.png");
 
     // Lines 3 and 4 between the markers, in the block's colour.
     const LRESULT linesBefore = static_cast<LRESULT>(SplitLines(before).size());

@@ -158,3 +158,69 @@ int CloseButtonsWithoutCross(const workbench::Image &image, int &closeButtons) {
     }
     return withoutCross;
 }
+
+namespace {
+
+// Rows of text in a picture: runs of rows with dark pixels, inside a one-pixel border.
+std::vector<std::pair<int, int>> TextBands(const workbench::Image &image) {
+    std::vector<std::pair<int, int>> bands;
+    for (int y = 1; y + 1 < image.height; y++) {
+        bool dark = false;
+        for (int x = 1; x + 1 < image.width && !dark; x++)
+            dark = IsDark(image, x, y);
+        if (dark && !bands.empty() && bands.back().second == y - 1)
+            bands.back().second = y;
+        else if (dark)
+            bands.push_back({y, y});
+    }
+    return bands;
+}
+
+// The columns with dark pixels in a band of rows, as runs that gaps narrower than
+// `gap` do not break (the spaces between words).
+std::vector<std::pair<int, int>> InkRuns(const workbench::Image &image, std::pair<int, int> band, int gap) {
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 1; x + 1 < image.width; x++) {
+        bool dark = false;
+        for (int y = band.first; y <= band.second && !dark; y++)
+            dark = IsDark(image, x, y);
+        if (dark && !runs.empty() && x - runs.back().second <= gap)
+            runs.back().second = x;
+        else if (dark)
+            runs.push_back({x, x});
+    }
+    return runs;
+}
+
+}
+
+bool MenuKeysStandApart(const workbench::Image &menu, std::string &why) {
+    // Wider than a space, narrower than the room a menu leaves before its keys.
+    const int gap = 6;
+    const std::vector<std::pair<int, int>> bands = TextBands(menu);
+    // The key column: where the keys of rows with two runs of text begin.
+    int keys = menu.width;
+    for (const auto &band : bands) {
+        const auto runs = InkRuns(menu, band, gap);
+        if (runs.size() >= 2)
+            keys = std::min(keys, runs.back().first);
+    }
+    if (keys == menu.width) {
+        why = "no row has a key apart from its text";
+        return false;
+    }
+    for (const auto &band : bands) {
+        for (const auto &run : InkRuns(menu, band, gap)) {
+            const std::string row = "the row at y " + std::to_string(band.first);
+            if (run.first < keys && run.second >= keys - gap) {
+                why = row + " runs from its text into the key column at x " + std::to_string(keys);
+                return false;
+            }
+            if (run.second >= menu.width - 4) {
+                why = row + " reaches the menu's right edge";
+                return false;
+            }
+        }
+    }
+    return true;
+}

@@ -30,3 +30,10 @@ bool ShowsCross(const workbench::Image &image, const RECT &button);
 // The close buttons (the last of each row of caption buttons) that show no cross;
 // `closeButtons` gets how many close buttons there are.
 int CloseButtonsWithoutCross(const workbench::Image &image, int &closeButtons);
+
+// A popup menu's picture: whether the items' key texts (after the tab, in a column of
+// their own) stand apart from the items' texts and end inside the menu. A menu lays
+// its items out by the widths its font measures: a font that draws wider than it
+// measures runs the longest item into its key and cuts the key's end. `why` says
+// which row is at fault.
+bool MenuKeysStandApart(const workbench::Image &menu, std::string &why);

@@ -21,3 +21,21 @@ TEST(ImageCheck, CloseButtonShowsACrossOnlyWithTheCaptionButtonFont) {
         EXPECT_EQ(closeButtons, 1) << c.file;
     }
 }
+
+// The "Текст" menu drawn with Wine's Tahoma, and with Liberation Sans standing in for
+// it (it draws wider than it measures: "Раскомментировать блок" runs into its key).
+TEST(ImageCheck, MenuKeysStandApartOnlyWithAFontThatMeasuresAsItDraws) {
+    const struct {
+        const char *file;
+        bool apart;
+    } cases[] = {
+        {"text_menu_tahoma.png", true},
+        {"text_menu_narrow_measure.png", false},
+    };
+    for (const auto &c : cases) {
+        workbench::Image image;
+        ASSERT_TRUE(DecodeImageFile(std::string(TEST_DATA_DIR "\\") + c.file, image)) << c.file;
+        std::string why;
+        EXPECT_EQ(MenuKeysStandApart(image, why), c.apart) << c.file << ": " << why;
+    }
+}

@@ -107,15 +107,6 @@ protected:
             ADD_FAILURE() << "no picture " << file << ": " << error;
     }
 
-    // A picture for the README (with VEXILO_SCREENSHOTS set), once the workbench has
-    // painted what the step did.
-    static void Shot(const std::string &file) {
-        if (std::getenv("VEXILO_SCREENSHOTS")) {
-            Sleep(700);
-            SaveScreenshot(file);
-        }
-    }
-
     // The component's text against the day's; on a difference, the first line that differs.
     void ExpectText(HWND component) {
         const std::vector<std::string> shown = SplitLines(WindowTextOf(component));
@@ -226,7 +217,7 @@ TEST_F(WorkingDay, EveryFeatureThroughTheKeyboardAndTheMouse) {
          },
          [&] {
              EXPECT_TRUE(WaitFor(editor, SCI_CALLTIPACTIVE, 0, 1)) << "the fold hint shows";
-             Shot("journey-fold-hint.png");
+             SaveScreenshot("journey-fold-hint.png");
              EXPECT_TRUE(workbench.MoveTo(editor, {20, 400}));
          }},
 
@@ -270,7 +261,7 @@ TEST_F(WorkingDay, EveryFeatureThroughTheKeyboardAndTheMouse) {
              EXPECT_EQ(ListedLine(list, 0), procedure);
              ASSERT_TRUE(workbench.ClickAt(list, ListItemCentre(list, 3)));
              ASSERT_TRUE(workbench.WaitForInputIdle());
-             Shot("journey-modified-list.png");
+             SaveScreenshot("journey-modified-list.png");
              ASSERT_TRUE(ClickToClose(workbench, dialog, IDOK)) << "OK takes the line";
          },
          [&] { EXPECT_EQ(CaretLine(editor), procedure + 3) << "the pasted line"; }},
@@ -294,7 +285,7 @@ TEST_F(WorkingDay, EveryFeatureThroughTheKeyboardAndTheMouse) {
              firstBookmark += 2, secondBookmark += 2, procedure += 2;
              ExpectText(editor);
              EXPECT_TRUE(Sci(editor, SCI_MARKERGET, 5) & colourMarkers);
-             Shot("journey-colour-block.png");
+             SaveScreenshot("journey-colour-block.png");
          }},
 
         {"find from the host's menu",
@@ -366,7 +357,7 @@ TEST_F(WorkingDay, EveryFeatureThroughTheKeyboardAndTheMouse) {
              firstBookmark++, secondBookmark++, procedure++;
              ExpectText(editor);
              ExpectText(otherPane);
-             Shot("journey-split.png");
+             SaveScreenshot("journey-split.png");
          }},
 
         {"close the module window from the menu and open it again",

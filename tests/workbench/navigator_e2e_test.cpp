@@ -2,15 +2,12 @@
 // and the mouse: the procedure list with a filter typed, go to definition into the
 // global module and back, and the global module's methods coloured in a module. What
 // was typed at the place a jump reached is saved and read back from the file.
-#include "image_check.h"
-#include "window_capture.h"
 #include "workbench_process.h"
 
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -81,18 +78,6 @@ HWND WaitForOtherEditor(WorkbenchProcess &workbench, HWND other) {
         Sleep(100);
     }
     return nullptr;
-}
-
-// With VEXILO_SCREENSHOTS set, a picture of the window goes there.
-void SaveScreenshot(HWND window, const char *name) {
-    const char *folder = std::getenv("VEXILO_SCREENSHOTS");
-    if (!folder)
-        return;
-    workbench::WaitUntilPainted(300, 3000);
-    workbench::Image image;
-    std::string error;
-    ASSERT_TRUE(workbench::CaptureWindow(window, image));
-    ASSERT_TRUE(workbench::WriteImageFile(std::string(folder) + "\\" + name, image, error)) << error;
 }
 
 // Wine hands a list item across processes as wide characters.
@@ -172,7 +157,7 @@ TEST(Navigator, FilterTypedThenEnterJumpsToTheProcedure) {
     ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 1) << "the filter ignores case";
     EXPECT_EQ(ListItem(list, 0), std::to_string(LineOf(before, header) + 1) +
                                      ": Процедура ОбработкаПроведения()");
-    SaveScreenshot(GetDesktopWindow(), "navigator.png");
+    SaveScreenshot("navigator.png");
 
     ASSERT_TRUE(workbench.PressKey(VK_RETURN));
     ASSERT_EQ(workbench.WaitForFocus(componentClass), editor);
@@ -263,7 +248,7 @@ TEST(Navigator, GlobalMethodsAreColouredInAModule) {
     }
     SendMessageA(workbench.MainWindow(), WM_COMMAND, idExpandAll, 0);
     ASSERT_TRUE(workbench.WaitForInputIdle());
-    SaveScreenshot(GetDesktopWindow(), "global-methods.png");
+    SaveScreenshot("global-methods.png");
 }
 
 

@@ -1,9 +1,7 @@
 // The settings dialog as a user reaches it: the plug-in's menu through the keyboard,
 // a new tab width typed into its field, a new keyword colour picked with the mouse,
 // OK; the module opened afterwards, and the one opened at the next start, use them.
-#include "image_check.h"
 #include "ui_reach.h"
-#include "window_capture.h"
 #include "workbench_process.h"
 
 #include <gtest/gtest.h>
@@ -21,32 +19,6 @@ const int foreColourButton = 1015;
 const int fontButton = 1014;
 // The basic colours of the system's colour dialog.
 const int basicColours = 720;
-
-// With VEXILO_SCREENSHOTS set to a folder, a picture of the window's client area
-// goes there as FILE (without a window manager nobody draws the frames).
-void SavePicture(HWND window, const char *file) {
-    const char *folder = getenv("VEXILO_SCREENSHOTS");
-    if (!folder)
-        return;
-    workbench::WaitUntilPainted(300, 3000);
-    workbench::Image whole;
-    ASSERT_TRUE(workbench::CaptureWindow(window, whole));
-    RECT frame, client;
-    GetWindowRect(window, &frame);
-    GetClientRect(window, &client);
-    MapWindowPoints(window, nullptr, reinterpret_cast<POINT *>(&client), 2);
-    workbench::Image image;
-    image.width = client.right - client.left;
-    image.height = client.bottom - client.top;
-    for (int y = 0; y < image.height; y++) {
-        const auto row = whole.rgb.begin() +
-            (static_cast<size_t>(y + client.top - frame.top) * whole.width + (client.left - frame.left)) * 3;
-        image.rgb.insert(image.rgb.end(), row, row + static_cast<size_t>(image.width) * 3);
-    }
-    std::string error;
-    const std::string path = std::string(folder) + "\\" + file;
-    EXPECT_TRUE(workbench::WriteImageFile(path, image, error)) << path << ": " << error;
-}
 
 // The settings command of the plug-in's menu: with no module open the menu bar is
 // "Файл", "Правка", "Окна", "Tintra", and "Настройки..." ends the last of them.
@@ -72,12 +44,12 @@ TEST(SettingsDialog, TabWidthAndKeywordColourReachTheNextEditor) {
     ASSERT_TRUE(workbench.PressChord({VK_SHIFT, VK_END}));
     ASSERT_TRUE(workbench.TypeText("8"));
     ASSERT_TRUE(workbench.WaitForInputIdle());
-    SavePicture(dialog, "settings-dialog.png");
+    SaveScreenshot("settings-dialog.png", dialog);
 
     // The font dialog opens from its button (its picture is the second one).
     HWND font = ClickForDialog(workbench, dialog, fontButton);
     ASSERT_NE(font, nullptr);
-    SavePicture(font, "settings-font-dialog.png");
+    SaveScreenshot("settings-font-dialog.png", font);
     ASSERT_TRUE(ClickToClose(workbench, font, IDCANCEL, dialog));
 
     // The keyword style is the one selected: its text colour, the first basic colour.

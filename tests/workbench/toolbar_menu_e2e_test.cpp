@@ -179,3 +179,19 @@ TEST(Toolbar, EmbeddedMenuItemsComeOnceForEveryModuleWindow) {
     EXPECT_EQ(second.bottom - second.top, first.bottom - first.top);
     EXPECT_EQ(second.right - second.left, first.right - first.left);
 }
+
+// Each key of the "Текст" menu stands in its column apart from its item, whole; the
+// longest item, "Раскомментировать блок", is where a menu font that draws wider than
+// it measures would run into "Ctrl+Shift+/".
+TEST(Toolbar, TextMenuKeysStandApartFromTheirItems) {
+    SampleCopy samples;
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "Global.txt"}));
+    ASSERT_NE(workbench.WaitForFocus("Scintilla"), nullptr);
+    HWND menu = OpenTextMenu(workbench);
+    ASSERT_NE(menu, nullptr) << "the menu did not open";
+    Sleep(200);    // painted
+    SaveScreenshot("text-menu.png", menu);
+    std::string why;
+    EXPECT_TRUE(MenuKeysStandApart(Capture(menu), why)) << why;
+}

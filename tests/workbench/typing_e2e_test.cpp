@@ -2,12 +2,10 @@
 // keys the host's editor types and those the component types, the fold margin, fold
 // hints, keyword pairs and zoom, each checked where a user would see the result (the
 // saved file, the settings file, the screen).
-#include "window_capture.h"
 #include "workbench_process.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
 #include "Scintilla.h"
@@ -60,18 +58,6 @@ bool WaitFor(HWND editor, UINT msg, WPARAM wParam, sptr_t wanted, DWORD millisec
         Sleep(50);
     }
     return true;
-}
-
-// With VEXILO_SCREENSHOTS set to a folder, a picture of the screen goes there as NAME.
-void Screenshot(const std::string &name) {
-    const char *folder = std::getenv("VEXILO_SCREENSHOTS");
-    if (!folder)
-        return;
-    Sleep(1000);  // what just changed is painted by now
-    workbench::Image image;
-    ASSERT_TRUE(workbench::CaptureWindow(GetDesktopWindow(), image));
-    std::string error;
-    EXPECT_TRUE(workbench::WriteImageFile(std::string(folder) + "\\" + name, image, error)) << error;
 }
 
 std::vector<std::string> Lines(const std::string &text) {
@@ -134,7 +120,7 @@ TEST(PluginEditor, FoldMarginHintsPairsAndZoom) {
     ASSERT_TRUE(MoveMouseTo(editor, POINT{hint.x + 200, hint.y + 40}));
     ASSERT_TRUE(MoveMouseTo(editor, hint));
     ASSERT_TRUE(WaitFor(editor, SCI_CALLTIPACTIVE, 0, 1)) << "the fold hint shows as a call tip";
-    Screenshot("fold-hint.png");
+    SaveScreenshot("fold-hint.png");
 
     ASSERT_TRUE(workbench.ClickAt(editor, FoldMarginAt(editor, header)));
     EXPECT_TRUE(WaitFor(editor, SCI_GETFOLDEXPANDED, header, 1)) << "a click in the fold margin unfolds";
@@ -155,8 +141,7 @@ TEST(PluginEditor, FoldMarginHintsPairsAndZoom) {
     const sptr_t endIf = Sci(editor, SCI_POSITIONFROMLINE, 16) + 1 + 9;
     ASSERT_TRUE(workbench.ClickAt(editor, PointOf(editor, endIf)));
     ASSERT_TRUE(WaitFor(editor, SCI_GETCURRENTPOS, 0, endIf));
-    Sleep(300);
-    Screenshot("paired-keywords.png");
+    SaveScreenshot("paired-keywords.png");
 
     ASSERT_TRUE(workbench.ClickAt(editor, FoldMarginAt(editor, header), {VK_SHIFT}));
     ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));

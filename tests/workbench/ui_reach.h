@@ -25,8 +25,11 @@ inline int CaretLine(HWND editor) {
     return static_cast<int>(Sci(editor, SCI_LINEFROMPOSITION, Sci(editor, SCI_GETCURRENTPOS)));
 }
 
-// Just inside the start of a line's text, in the component's client area.
+// Just inside the start of a line's text, in the component's client area, once the
+// component has painted what came before (an unfolding): a click must meet the layout
+// that the point was read from.
 inline POINT LineStartPoint(HWND editor, int line) {
+    RedrawWindow(editor, nullptr, nullptr, RDW_UPDATENOW);
     const sptr_t pos = Sci(editor, SCI_POSITIONFROMLINE, line);
     return POINT{static_cast<LONG>(Sci(editor, SCI_POINTXFROMPOSITION, 0, pos)) + 1,
                  static_cast<LONG>(Sci(editor, SCI_POINTYFROMPOSITION, 0, pos) + Sci(editor, SCI_TEXTHEIGHT, line) / 2)};

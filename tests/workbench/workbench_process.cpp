@@ -148,12 +148,20 @@ bool TryRead(const std::string &path, std::string &bytes) {
 
 }
 
-void SaveScreenshot(const std::string &name) {
+void SaveScreenshot(const std::string &name, HWND window) {
     const char *folder = getenv("VEXILO_SCREENSHOTS");
+    if (!folder)
+        return;
+    // The workbench paints in its own process, out of this one's sight: what the
+    // last input opened or changed is on the screen a moment later.
+    Sleep(1000);
     workbench::Image image;
     std::string error;
-    if (folder && workbench::CaptureWindow(GetDesktopWindow(), image))
-        workbench::WriteImageFile(std::string(folder) + "\\" + name, image, error);
+    const std::string path = std::string(folder) + "\\" + name;
+    if (!workbench::CaptureWindow(window ? window : GetDesktopWindow(), image))
+        error = "nothing captured";
+    if (!error.empty() || !workbench::WriteImageFile(path, image, error))
+        fprintf(stderr, "no picture %s: %s\n", path.c_str(), error.c_str());
 }
 
 std::string ReadBytes(const std::string &path) {

@@ -86,8 +86,10 @@ std::string WaitForChange(const std::string &path, const std::string &old, DWORD
 // Puts Windows-1251 text on the clipboard (CF_TEXT), for a paste with Ctrl+V.
 bool SetClipboardText(const std::string &text);
 
-// With VEXILO_SCREENSHOTS set to a folder, a picture of the screen goes there as `name`.
-void SaveScreenshot(const std::string &name);
+// With VEXILO_SCREENSHOTS set to a folder, a picture of a window (the whole screen by
+// default) goes there as `name`, PNG or BMP by its extension. scripts/screenshots
+// takes the README's pictures so.
+void SaveScreenshot(const std::string &name, HWND window = nullptr);
 
 std::string ReadBytes(const std::string &path);
 
