@@ -45,4 +45,8 @@ BlockWord ClassifyBlockWord(std::string_view word) noexcept {
     return BlockWord::none;
 }
 
+bool IsExportWord(std::string_view word) noexcept {
+    return word == "экспорт" || word == "export";
+}
+
 }  // namespace component

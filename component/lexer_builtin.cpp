@@ -178,17 +178,11 @@ void LexerBuiltin::CloseTo(LineScan &scan, LineInfo &info, BlockKind kind) const
         Pop(scan, info);
 }
 
-void LexerBuiltin::HandleBlockWord(const std::string &text, LineScan &scan, LineInfo &info) const {
+void LexerBuiltin::HandleBlockWord(const std::string &text, Sci_Position wordStart, LineScan &scan,
+                                   LineInfo &info) const {
     switch (ClassifyBlockWord(text)) {
     case BlockWord::procedureOpen:
-        // A procedure starts at the module level: blocks left open before it end here.
-        while (info.overflow > 0 || (info.depth > 0 && Top(info) != BlockKind::custom))
-            Pop(scan, info);
-        Push(scan, info, BlockKind::procedure);
-        break;
-    case BlockWord::forward:
-        if (Top(info) == BlockKind::procedure)
-            Pop(scan, info);
+        OpenProcedure(wordStart, scan, info);
         break;
     case BlockWord::procedureClose:
         CloseTo(scan, info, BlockKind::procedure);
@@ -223,6 +217,7 @@ void LexerBuiltin::HandleBlockWord(const std::string &text, LineScan &scan, Line
         PopBranch(scan, info, BlockKind::except);
         CloseTo(scan, info, BlockKind::tryBlock);
         break;
+    case BlockWord::forward:  // a forward declaration's is the header's (lexer_header.cpp)
     case BlockWord::loopBody:
     case BlockWord::none:
         break;
@@ -255,6 +250,7 @@ void LexerBuiltin::LexLine(LexAccessor &styler, Sci_Position line, LineInfo &inf
     info.colour = info.colourAfter;
     info.comment = false;
     info.header = BlockKind::none;
+    LimitHeader(styler, line, info);
 
     Sci_Position pos = info.inString ? LexContinuation(styler, scan, info) : scan.start;
     while (pos < scan.end) {
@@ -276,6 +272,7 @@ void LexerBuiltin::LexLine(LexAccessor &styler, Sci_Position line, LineInfo &inf
             pos = LexWord(styler, pos, scan, info);
             continue;
         }
+        HeaderToken(ch, info);
         const bool dot = ch == '.';
         scan.extraBeforeDot = dot && scan.lastWasExtra;
         scan.afterDot = dot;
@@ -296,6 +293,8 @@ void LexerBuiltin::LexLine(LexAccessor &styler, Sci_Position line, LineInfo &inf
     const bool stringEnd = info.inString && !scan.endsInComment;
     ColourTo(styler, styler.LineStart(line + 1), stringEnd ? SCE_1C_STRING : SCE_1C_DEFAULT);
     SetLineLevel(styler, line, scan, previous, info);
+    if (scan.proceduresOpened > 0)
+        scan.lineState |= SC_1C_LINESTATE_PROCEDURE;
     styler.SetLineState(line, scan.lineState);
 }
 
@@ -340,14 +339,29 @@ void SCI_METHOD LexerBuiltin::Lex(Sci_PositionU startPos, Sci_Position lengthDoc
     // The line above may change with this one: a comment run's header looks one line ahead.
     if (line > 0)
         line--;
+    line = FirstLineToLex(pAccess, line);
     const Sci_Position lastLine = pAccess->LineFromPosition(endPos > 0 ? endPos - 1 : 0);
     LineInfo info = line > 0 ? lines[line - 1] : LineInfo();
-    const Sci_Position start = pAccess->LineStart(line);
+    Sci_Position start = pAccess->LineStart(line);
     styler.StartAt(start);
     styler.StartSegment(start);
+    restartAt = forwardAt = -1;
     for (Sci_Position current = line; current <= lastLine && current < lineCount; current++) {
         LexLine(styler, current, info);
         lines[current] = info;
+        if (restartAt < 0)
+            continue;
+        // A forward declaration over several lines: again from its first word, which is
+        // not above `line` (no header was open where lexing began).
+        forwardAt = restartAt;
+        restartAt = -1;
+        styler.Flush();
+        current = pAccess->LineFromPosition(forwardAt);
+        info = current > 0 ? lines[current - 1] : LineInfo();
+        start = pAccess->LineStart(current);
+        styler.StartAt(start);
+        styler.StartSegment(start);
+        current--;
     }
     styler.Flush();
     lexedFirst = lexedFirst < 0 ? line : std::min(lexedFirst, line);

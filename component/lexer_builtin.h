@@ -22,6 +22,11 @@ enum class BlockKind : std::uint8_t {
     none, custom, comment, procedure, condition, loop, branch, tryBlock, except
 };
 
+// Where a procedure's header stands: after its first word, after its name, inside or
+// after its parameters. "Далее" after the name or the parameters makes it a forward
+// declaration, which opens no block; any other token begins the body.
+enum class HeaderStep : std::uint8_t { none, name, afterName, params, afterParams };
+
 class LexerBuiltin : public Lexilla::DefaultLexer {
 public:
     // SCI_PRIVATELEXERCALL operation that answers this object, so the component can tell
@@ -70,6 +75,10 @@ private:
         BlockKind header = BlockKind::none;
         int colourAfter = -1;       // colour of the lines that follow
         int colour = -1;            // colour of this line
+        HeaderStep headerStep = HeaderStep::none;  // a header left open: it goes on below
+        std::uint8_t headerDepth = 0;  // brackets open in the parameters
+        bool headerForward = false;    // known to be a forward declaration's: nothing opened
+        Sci_Position headerStart = -1; // the header's first word
     };
     // The state of one line while it is being lexed.
     struct LineScan {
@@ -80,6 +89,7 @@ private:
         int levelMin = 0;
         int levelOwn = 0;           // the level of a line that is no header
         int lineState = 0;
+        int proceduresOpened = 0;   // procedures whose header starts on the line
         bool firstToken = true;
         bool endsInComment = false;
         bool afterDot = false;      // the last token was a dot: a word now is a member
@@ -113,13 +123,24 @@ private:
     static bool MatchesAny(const std::vector<std::string> &words, const std::string &body);
 
     // The block stack.
-    void HandleBlockWord(const std::string &word, LineScan &scan, LineInfo &info) const;
+    void HandleBlockWord(const std::string &word, Sci_Position wordStart, LineScan &scan,
+                         LineInfo &info) const;
+    void OpenProcedure(Sci_Position wordStart, LineScan &scan, LineInfo &info) const;
     void Push(LineScan &scan, LineInfo &info, BlockKind kind) const;
     void Pop(LineScan &scan, LineInfo &info) const;
     void PopBranch(LineScan &scan, LineInfo &info, BlockKind branch) const;
     void CloseTo(LineScan &scan, LineInfo &info, BlockKind kind) const;
     BlockKind Top(const LineInfo &info) const noexcept;
     BlockKind HeaderKind(const LineInfo &info, int foldingIndex) const noexcept;
+
+    // A procedure's header (lexer_header.cpp): its words and brackets, each token of it
+    // taken before anything else is made of the token.
+    bool HeaderWord(const std::string &word, LineScan &scan, LineInfo &info);
+    void HeaderToken(char ch, LineInfo &info) const noexcept;
+    void DeclareForward(LineScan &scan, LineInfo &info);
+    static void LeaveHeader(LineInfo &info) noexcept;
+    static void LimitHeader(Lexilla::LexAccessor &styler, Sci_Position line, LineInfo &info);
+    Sci_Position FirstLineToLex(Scintilla::IDocument *pAccess, Sci_Position line) const;
 
     OptionsBuiltin options;
     OptionSetBuiltin optionSet;
@@ -131,6 +152,11 @@ private:
     std::vector<LineInfo> lines;
     Sci_Position lexedFirst = -1;
     Sci_Position lexedLast = -1;
+    // A forward declaration whose "Далее" stands below the header's first line is found
+    // after that line was lexed as opening a procedure: the lines from the header's first
+    // word (restartAt) are lexed again, with that word known as a declaration's (forwardAt).
+    Sci_Position restartAt = -1;
+    Sci_Position forwardAt = -1;
     std::array<WordRange, 2> paired{};
     std::string word;  // the word being lexed, lower case
 };

@@ -73,9 +73,11 @@ Sci_Position LexerBuiltin::LexComment(LexAccessor &styler, Sci_Position pos, Lin
             info.colourAfter = -1;
             break;
         case CommentKind::customOpen:
+            LeaveHeader(info);
             Push(scan, info, BlockKind::custom);
             break;
         case CommentKind::customClose:
+            LeaveHeader(info);
             CloseTo(scan, info, BlockKind::custom);
             break;
         case CommentKind::plain:
@@ -127,11 +129,14 @@ Sci_Position LexerBuiltin::LexWord(LexAccessor &styler, Sci_Position pos, LineSc
     }
     int style = SCE_1C_IDENTIFIER;
     bool extra = false;
-    if (!label && scan.afterDot) {
+    if (label) {
+        LeaveHeader(info);
+    } else if (scan.afterDot) {
         if (scan.extraBeforeDot && options.customWordsAsClasses)
             style = SCE_1C_EXTRAWORD;
-    } else if (!label) {
-        HandleBlockWord(word, scan, info);
+    } else {
+        if (!HeaderWord(word, scan, info))
+            HandleBlockWord(word, wordStart, scan, info);
         if (keywords.InList(word.c_str())) {
             style = SCE_1C_KEYWORD;
         } else if (extraWords.InList(word.c_str())) {

@@ -81,5 +81,12 @@
 
 // Line-state bit of a colour-marker line ("//color<n>" opens a block, "//color" closes it).
 #define SC_1C_LINESTATE_COLOURMARKER 0x20
+// Line-state bit of a line on which a procedure or function opens: the first word of its
+// header ("Процедура", "Функция") is on the line. Lexer 90 sets it from the block stack
+// its folding is made of, and only on lines it has styled (SCI_COLOURISE to the end before
+// reading every line): a procedure that opens and closes on one line sets it; a forward
+// declaration ("Далее" after the name, the parameters or "Экспорт", on the header's line
+// or below it) sets none, and folds as nothing.
+#define SC_1C_LINESTATE_PROCEDURE 0x40
 
 #endif

@@ -27,9 +27,20 @@ BOOL CScintillaWnd::Create(LPCTSTR lpszWindowName, DWORD dwStyle, const RECT &re
         AfxMessageBox("Fail to create CScintillaWnd", MB_ICONEXCLAMATION);
         return FALSE;
     }
+    TakeDirectChannel();
+    return TRUE;
+}
+
+BOOL CScintillaWnd::CreateHidden() {
+    if (!CWnd::CreateEx(0, "Scintilla", NULL, WS_POPUP, 0, 0, 0, 0, NULL, NULL, NULL))
+        return FALSE;
+    TakeDirectChannel();
+    return TRUE;
+}
+
+void CScintillaWnd::TakeDirectChannel() {
     pDirectFunction = reinterpret_cast<SciFnDirect>(SendMessage(SCI_GETDIRECTFUNCTION, 0, 0));
     pDirectPointer = reinterpret_cast<void *>(SendMessage(SCI_GETDIRECTPOINTER, 0, 0));
-    return TRUE;
 }
 
 LRESULT CScintillaWnd::SendSciMessage(UINT nMsg, WPARAM wParam, LPARAM lParam) {
@@ -88,6 +99,15 @@ int CScintillaWnd::GetCurrentLine() {
 
 void CScintillaWnd::Colourise(int nEnd) {
     SendSciMessage(SCI_COLOURISE, 0, nEnd);
+}
+
+void CScintillaWnd::StyleToEnd() {
+    const LRESULT nStyled = SendSciMessage(SCI_GETENDSTYLED, 0, 0);
+    if (nStyled >= SendSciMessage(SCI_GETLENGTH, 0, 0))
+        return;
+    // From the start of the line where styling stopped, as the component itself goes on.
+    const LRESULT nLine = SendSciMessage(SCI_LINEFROMPOSITION, nStyled, 0);
+    SendSciMessage(SCI_COLOURISE, SendSciMessage(SCI_POSITIONFROMLINE, nLine, 0), -1);
 }
 
 void CScintillaWnd::SetLexer(int nLexer) {

@@ -16,6 +16,9 @@ public:
 
     BOOL Create(LPCTSTR lpszWindowName, DWORD dwStyle, const RECT &rect, CWnd *pParentWnd,
                 UINT nID);
+    // A component no one sees, for lexing a text no editor shows; FALSE, and no message,
+    // when there is no component.
+    BOOL CreateHidden();
     LRESULT SendSciMessage(UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0);
 
     // Host points (x = characters from the line start, y = line) and component
@@ -28,6 +31,8 @@ public:
     int GetCurrentPos();
     int GetCurrentLine();
     void Colourise(int nEnd);
+    // Styles the lines not styled yet, to the end of the text.
+    void StyleToEnd();
     void SetLexer(int nLexer);
     void SetBookmarkMarker(int nLine, BOOL bSet);
     void SetSelection(int nCol1, int nLine1, int nCol2, int nLine2, BOOL bScroll,
@@ -66,6 +71,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void TakeDirectChannel();
     void ClearHostKeyBindings();
     void ForwardToView(UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags);
     void NoticeMoved();

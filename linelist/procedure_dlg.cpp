@@ -2,7 +2,7 @@
 // selection.
 #include "linelist/procedure_dlg.h"
 
-#include "component/text1251.h"
+#include "editor/cp1251.h"
 #include "linelist/line_preview.h"
 #include "resource.h"
 
@@ -14,8 +14,7 @@ const int nPreviewLines = 12;
 }  // namespace
 
 bool MatchesFilter(const std::string &strName, const std::string &strFilter) {
-    return component::Lowered1251(strName).find(component::Lowered1251(strFilter)) !=
-           std::string::npos;
+    return Lowered1251(strName).find(Lowered1251(strFilter)) != std::string::npos;
 }
 
 BEGIN_MESSAGE_MAP(CProcedureDlg, CDialog)

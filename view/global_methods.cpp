@@ -20,7 +20,7 @@ void CGlobalMethods::Build() {
     if (!pDoc)
         return;
     const CString strText = pDoc->GetText();
-    m_procedures = ParseProcedures(std::string_view(strText, strText.GetLength()));
+    m_procedures = ProceduresOfText(strText);
     m_strNames = ProcedureNames(m_procedures);
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "view/procedure_parse.h"
+#include "view/procedure_list.h"
 
 class CVexiloView;
 

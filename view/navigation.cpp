@@ -10,7 +10,7 @@
 #include "resource.h"
 #include "view/editor_view.h"
 #include "view/global_methods.h"
-#include "view/procedure_parse.h"
+#include "view/procedure_list.h"
 
 namespace {
 
@@ -44,13 +44,6 @@ int Sci(CVexiloView &view, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 // Procedures are the built-in language's: a script's "Function" is another grammar.
 bool IsBuiltinLanguage(CVexiloView &view) {
     return Sci(view, SCI_GETLEXER) == SCLEX_1C;
-}
-
-std::vector<ProcedureInfo> ProceduresOf(CTextDocument *pDoc) {
-    if (!pDoc)
-        return std::vector<ProcedureInfo>();
-    const CString strText = pDoc->GetText();
-    return ParseProcedures(std::string_view(strText, strText.GetLength()));
 }
 
 // What the list shows of a procedure: its line, kind, name, parameters and export mark.
@@ -101,8 +94,7 @@ void ShowProcedureList(CVexiloView &view) {
     CTextDocument *pDoc = view.GetDocument();
     CProcedureDlg dlg;
     dlg.m_pDoc = pDoc;
-    const std::vector<ProcedureInfo> procedures =
-        IsBuiltinLanguage(view) ? ProceduresOf(pDoc) : std::vector<ProcedureInfo>();
+    const std::vector<ProcedureInfo> procedures = ReadProcedures(view.m_wndEditor);
     for (const ProcedureInfo &info : procedures)
         dlg.m_entries.push_back(CProcedureDlg::Entry{info.strName, LabelOf(info), info.nLine});
     if (dlg.DoModal() != IDOK || dlg.m_nLine < 0)
@@ -145,16 +137,21 @@ void GoToDefinition(CVexiloView &view) {
     }
     const JumpOrigin origin = OriginOf(view);
     CTextDocument *pDoc = view.GetDocument();
-    const std::vector<ProcedureInfo> own = ProceduresOf(pDoc);
+    const std::vector<ProcedureInfo> own = ReadProcedures(view.m_wndEditor);
     if (const ProcedureInfo *pInfo = FindProcedure(own, word)) {
         g_jumpHistory.Push(origin);
         JumpToLine(view, pInfo->nLine);
         return;
     }
-    // The global module as the host holds it now, unsaved changes included.
+    // The global module as its editor holds it now, unsaved changes included; without
+    // an editor, as the host held it when its text was last set or saved.
     CTextDocument *pGlobal = CGlobalMethods::Document();
     if (pGlobal && pGlobal != pDoc) {
-        const std::vector<ProcedureInfo> global = ProceduresOf(pGlobal);
+        CVexiloView *pGlobalView = EditorViewOf(pGlobal);
+        if (pGlobalView && !pGlobalView->GetEditorWnd())
+            pGlobalView = NULL;
+        const std::vector<ProcedureInfo> global =
+            pGlobalView ? ReadProcedures(pGlobalView->m_wndEditor) : g_globalMethods.Procedures();
         if (const ProcedureInfo *pInfo = FindProcedure(global, word)) {
             if (CVexiloView *pTarget = ShowEditorView(pGlobal)) {
                 g_jumpHistory.Push(origin);

@@ -12,7 +12,7 @@
 
 #include "settings/settings.h"
 #include "view/keyword_lists.h"
-#include "view/procedure_parse.h"
+#include "view/procedure_list.h"
 
 namespace bench {
 
@@ -122,7 +122,7 @@ void RunOpening(Context &context) {
                     {"plug-in, 1,500 global methods", [&] { return host.OpenAndClose(); }},
                     {"parse of the global module, once", [&] {
                          const double start = NowMs();
-                         const size_t count = ParseProcedures(globalText).size();
+                         const size_t count = ProceduresOfText(globalText.c_str()).size();
                          return count == 1500 ? NowMs() - start : -1.0;
                      }},
                     {"plain Scintilla, VBScript", [&] { return TimeEditor(parent, plainClass, false, Lexer::vbscript, text, builtinWords); }},

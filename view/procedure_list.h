@@ -1,11 +1,14 @@
-// The procedures and functions of a module text in the built-in language, found with
-// the block words the folding uses: a forward declaration ("Далее") declares no body
-// and is not listed; a procedure that opens and closes on one line is.
+// The procedures and functions of a module, as lexer 90 finds them for its folding:
+// the component marks the line where each one opens (SC_1C_LINESTATE_PROCEDURE), and
+// the header there is read for its name, parameters and export mark. A forward
+// declaration ("Далее") is not listed; a procedure that opens and closes on one line is.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+class CScintillaWnd;
 
 struct ProcedureInfo {
     std::string strName;    // as written
@@ -13,11 +16,14 @@ struct ProcedureInfo {
     bool bExport = false;
     bool bFunction = false;
     int nLine = 0;          // the header's line, from 0
-    int nEndLine = 0;       // the closing line; the last line when the module ends first
 };
 
-// text: Windows-1251, any line ends.
-std::vector<ProcedureInfo> ParseProcedures(std::string_view text);
+// The procedures of the component's text in text order; none unless its lexer is 90.
+// Styles what the component has not styled yet.
+std::vector<ProcedureInfo> ReadProcedures(CScintillaWnd &wnd);
+// The procedures of a text no editor shows (Windows-1251), through a hidden component;
+// none when the component cannot be made.
+std::vector<ProcedureInfo> ProceduresOfText(const char *pszText);
 
 // Names compare without regard to case, the Windows-1251 way.
 std::string LowerName(std::string_view name);
