@@ -1,6 +1,6 @@
 // Saving the largest module through the host (a temporary file, flushed, then moved into
-// place) with its editor view open, against writing the same bytes once, with and without
-// flushing them to the disk.
+// place) with its editor view open, against writing the same bytes once: into a new file,
+// flushed and moved into place as an atomic save must, flushed, and neither.
 #include "cases.h"
 
 #include <cstdlib>
@@ -31,6 +31,16 @@ double WriteOnce(const std::string &path, const std::string &bytes, bool flush) 
     return NowMs() - start;
 }
 
+// What any atomic save costs at the least: the same bytes written once into a new file,
+// flushed, and moved over the old one.
+double WriteAtomically(const std::string &path, const std::string &bytes) {
+    const std::string temporary = path + ".saving~";
+    const double start = NowMs();
+    WriteOnce(temporary, bytes, true);
+    MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return NowMs() - start;
+}
+
 }  // namespace
 
 void RunSaving(Context &context) {
@@ -39,6 +49,7 @@ void RunSaving(Context &context) {
     const std::string folder = TempFolder();
     const std::string hostPath = folder + "Module.txt";
     const std::string plainPath = folder + "Plain.txt";
+    const std::string atomicPath = folder + "Atomic.txt";
     HostOpening host(text, hostPath.c_str());
     host.Open();
     CVexiloView *view = host.View();
@@ -57,14 +68,16 @@ void RunSaving(Context &context) {
                                     host.Document()->DoFileSave();
                                     return NowMs() - start;
                                 }},
+                               {"one write, flushed, moved", [&] { return WriteAtomically(atomicPath, text); }},
                                {"one write, flushed", [&] { return WriteOnce(plainPath, text, true); }},
                                {"one write", [&] { return WriteOnce(plainPath, text, false); }},
                            },
-                           2, context.repeats);
+                           3, context.repeats);
     std::free(marks);
     host.Close();
     DeleteFileA(hostPath.c_str());
     DeleteFileA(plainPath.c_str());
+    DeleteFileA(atomicPath.c_str());
 }
 
 }  // namespace bench

@@ -166,7 +166,12 @@ BOOL CTextDocument::LoadFile(LPCSTR lpszPathName) {
 
 BOOL CTextDocument::SaveFile(LPCSTR lpszPathName) {
     CString strError;
-    if (!txtedt::WriteTextFile(lpszPathName, m_pData->text.GetText(), &strError)) {
+    // The lines go to the file as they are, without the whole text joined in memory.
+    const txtedt::TextLines& text = m_pData->text;
+    const auto write = [&text](txtedt::FileBuffer& file) {
+        return text.Pieces([&file](const char* pBytes, size_t nBytes) { return file.Put(pBytes, nBytes); });
+    };
+    if (!txtedt::WriteTextFile(lpszPathName, write, &strError)) {
         AfxMessageBox(strError, MB_ICONEXCLAMATION);
         return FALSE;
     }

@@ -53,7 +53,7 @@ bool ReadTextFile(LPCSTR lpszPath, std::string* pBytes, CString* pstrError) {
     return true;
 }
 
-bool WriteTextFile(LPCSTR lpszPath, const std::string& bytes, CString* pstrError) {
+bool WriteTextFile(LPCSTR lpszPath, const std::function<bool(FileBuffer&)>& write, CString* pstrError) {
     // The replacing move below would take a read-only file's place under some
     // systems; read-only means the file stays as it is.
     const DWORD dwAttributes = ::GetFileAttributesA(lpszPath);
@@ -68,10 +68,13 @@ bool WriteTextFile(LPCSTR lpszPath, const std::string& bytes, CString* pstrError
         *pstrError = Failure("Не удалось сохранить файл", lpszPath, ::GetLastError());
         return false;
     }
-    DWORD nWritten = 0;
-    bool bOk = ::WriteFile(hFile, bytes.data(), static_cast<DWORD>(bytes.size()), &nWritten, NULL) &&
-               nWritten == bytes.size() && ::FlushFileBuffers(hFile);
-    DWORD dwError = ::GetLastError();
+    FileBuffer buffer(hFile);
+    bool bOk = write(buffer) && buffer.Flush();
+    DWORD dwError = buffer.Error();
+    if (bOk && !::FlushFileBuffers(hFile)) {
+        bOk = false;
+        dwError = ::GetLastError();
+    }
     ::CloseHandle(hFile);
     if (bOk && !::MoveFileExA(strTemp, lpszPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         bOk = false;

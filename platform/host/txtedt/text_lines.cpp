@@ -40,11 +40,10 @@ std::string TextLines::GetText() const {
         nSize += line.size() + 2;
     std::string text;
     text.reserve(nSize);
-    for (size_t i = 0; i < m_lines.size(); i++) {
-        if (i > 0)
-            text += "\r\n";
-        text += m_lines[i];
-    }
+    Pieces([&text](const char* p, size_t n) {
+        text.append(p, n);
+        return true;
+    });
     return text;
 }
 

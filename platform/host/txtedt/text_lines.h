@@ -35,6 +35,11 @@ public:
 
     void SetText(const char* pszText);
     std::string GetText() const;
+    // Hands the text, lines joined by CR LF, to put(const char*, size_t) piece by piece
+    // in order, so that it can be written without being joined first. Stops at the
+    // first piece put refuses (returns false); true when all were taken.
+    template <class Put>
+    bool Pieces(Put put) const;
 
     int LineCount() const { return static_cast<int>(m_lines.size()); }
     // Length of line nLine without its line end; 0 outside the text.
@@ -56,6 +61,15 @@ public:
 private:
     std::vector<std::string> m_lines;
 };
+
+template <class Put>
+bool TextLines::Pieces(Put put) const {
+    for (size_t i = 0; i < m_lines.size(); i++) {
+        if ((i > 0 && !put("\r\n", 2)) || !put(m_lines[i].data(), m_lines[i].size()))
+            return false;
+    }
+    return true;
+}
 
 // Splits a text into lines at CR LF, LF or CR.
 std::vector<std::string> SplitLines(const char* pszText);
