@@ -1,0 +1,177 @@
+// The built-in language's colouring and folds on what a user types into the real
+// workbench: a string left open at a line end goes on only over lines that start with
+// "|" (comment lines between them don't end it), and a word after a dot is a member,
+// never a keyword. Typed key by key, then saved and opened again, the module colours
+// and folds the same, and the procedure after the typed one folds as before.
+#include "ui_reach.h"
+#include "workbench_process.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Scintilla.h"
+#include "component_ext.h"
+
+namespace {
+
+using namespace reach;
+
+const char componentClass[] = "Scintilla";
+const char module[] = "Documents/Receipt.txt";
+const UINT idExpandAll = 20065;
+
+// Typed in front of the module's second line. Were a string left open at a line end
+// carried into every next line, the first would run from line 3's last quote over the
+// condition, and the second from its quote in the comment line over the rest of the
+// module, swapping code and string down to its end.
+const int typedAt = 1;
+const char *const typed[] = {
+    "Процедура Предупредить(Х, А, Док)",
+    "\tПредупреждение(\"",
+    "\t|Текст \" + Х + \"",
+    "\t);",
+    "\tЕсли А Тогда",
+    "\t\tБ = Док.Если + Док.Дата;",
+    "\tКонецЕсли;",
+    "\tТ = \"ВЫБРАТЬ",
+    "\t//|Группировка Регион,\"",
+    "\t|ИЗ Таблица\";",
+    "КонецПроцедуры",
+};
+const int typedCount = static_cast<int>(sizeof typed / sizeof typed[0]);
+// The module's first function, below the typed lines once they are in.
+const int functionBefore = 6;
+const int functionAfter = functionBefore + typedCount;
+
+// A word on a line of the module (after typing) and the style it must have there.
+struct StyleCase {
+    int line;
+    const char *word;   // its first occurrence on the line; a leading "." is skipped
+    int style;
+    const char *why;
+};
+
+const StyleCase styleCases[] = {
+    {typedAt + 3, ")", SCE_1C_OPERATOR, "the string open at the line end above ends there"},
+    {typedAt + 4, "Если", SCE_1C_KEYWORD, "the condition after it is code"},
+    {typedAt + 4, "Тогда", SCE_1C_KEYWORD, "the condition after it is code"},
+    {typedAt + 5, ".Если", SCE_1C_IDENTIFIER, "a block word after a dot is a member"},
+    {typedAt + 5, ".Дата", SCE_1C_IDENTIFIER, "a keyword after a dot is a member"},
+    {typedAt + 6, "КонецЕсли", SCE_1C_KEYWORD, "the condition's end is code"},
+    {typedAt + 7, "ВЫБРАТЬ", SCE_1C_STRING, "a query text opens"},
+    {typedAt + 8, "//|", SCE_1C_COMMENT, "a comment line inside the query text"},
+    {typedAt + 9, "ИЗ", SCE_1C_STRING, "the query text goes on past the comment line"},
+    {typedAt + 9, ";", SCE_1C_OPERATOR, "and ends at its closing quote"},
+    {typedAt + 10, "КонецПроцедуры", SCE_1C_KEYWORD, "the procedure's end is code"},
+    {functionAfter, "Функция", SCE_1C_KEYWORD, "the module's own code below is code"},
+    {functionAfter + 3, "Сообщить", SCE_1C_KEYWORD, "the module's own code below is code"},
+    {functionAfter + 3, "Не указан", SCE_1C_STRING, "and its strings are strings"},
+};
+
+std::vector<std::string> SplitLines(const std::string &text) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+        lines.push_back(text.substr(from, at - from));
+    lines.push_back(text.substr(from));
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string> &lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); i++)
+        text += (i ? "\r\n" : "") + lines[i];
+    return text;
+}
+
+// How a procedure header folds: its level with the header flag, and how many lines
+// its block holds.
+struct Fold {
+    sptr_t level;
+    sptr_t lines;
+    bool operator==(const Fold &other) const { return level == other.level && lines == other.lines; }
+};
+
+Fold FoldAt(HWND editor, int line) {
+    return {Sci(editor, SCI_GETFOLDLEVEL, line), Sci(editor, SCI_GETLASTCHILD, line, -1) - line};
+}
+
+std::ostream &operator<<(std::ostream &out, const Fold &fold) {
+    return out << "level 0x" << std::hex << fold.level << std::dec << ", " << fold.lines << " lines";
+}
+
+// The styles of the cases and the folds of the typed procedure and the function
+// below it, in an editor that shows `lines`.
+void ExpectColouredAndFolded(HWND editor, const std::vector<std::string> &lines, const Fold &function) {
+    for (const StyleCase &c : styleCases) {
+        const bool member = c.word[0] == '.';
+        const char *word = c.word + (member ? 1 : 0);
+        const size_t column = lines[c.line].find(c.word);
+        ASSERT_NE(column, std::string::npos) << c.word;
+        const sptr_t pos = Sci(editor, SCI_POSITIONFROMLINE, c.line) + static_cast<sptr_t>(column) + member;
+        EXPECT_EQ(Sci(editor, SCI_GETSTYLEAT, pos), c.style)
+            << "\"" << word << "\" on line " << c.line + 1 << ": " << c.why;
+    }
+    const Fold procedure = FoldAt(editor, typedAt);
+    EXPECT_TRUE(procedure.level & SC_FOLDLEVELHEADERFLAG) << "the typed procedure folds";
+    EXPECT_EQ(procedure.lines, typedCount - 1) << "down to its КонецПроцедуры";
+    EXPECT_EQ(FoldAt(editor, functionAfter), function) << "the function below folds as before";
+}
+
+}  // namespace
+
+TEST(LexerE2E, TypedStringsAndMembersColourAndFoldAlsoAfterReopening) {
+    SampleCopy samples;
+    const std::string before = samples.Read(module);
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", module}));
+    HWND editor = workbench.WaitForFocus(componentClass);
+    ASSERT_NE(editor, nullptr);
+    const Fold function = FoldAt(editor, functionBefore);
+    ASSERT_TRUE(function.level & SC_FOLDLEVELHEADERFLAG) << "the module's first function folds";
+
+    // Each line typed over what indentation Enter gave it.
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_HOME}));
+    ASSERT_TRUE(workbench.PressKey(VK_DOWN));
+    for (const char *line : typed) {
+        ASSERT_TRUE(workbench.PressChord({VK_SHIFT, VK_HOME}));
+        ASSERT_TRUE(workbench.TypeText(std::string(line) + "\r"));
+    }
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+
+    std::vector<std::string> lines = SplitLines(before);
+    lines.insert(lines.begin() + typedAt, std::begin(typed), std::end(typed));
+    ASSERT_EQ(WindowTextOf(editor), JoinLines(lines)) << "the typed text as it is meant";
+    {
+        SCOPED_TRACE("as typed");
+        ExpectColouredAndFolded(editor, lines, function);
+    }
+
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
+    EXPECT_EQ(WaitForChange(samples.Path(module), before), JoinLines(lines));
+    std::string box;
+    ASSERT_EQ(workbench.Close(box), 0) << box;
+
+    WorkbenchProcess again;
+    ASSERT_TRUE(again.Start({samples.Folder(), "--open", module}));
+    editor = again.WaitForFocus(componentClass);
+    ASSERT_NE(editor, nullptr);
+    // Procedures fold on opening: the typed one and the function below are headers.
+    EXPECT_TRUE(WaitFor(editor, SCI_GETFOLDEXPANDED, typedAt, 0)) << "the typed procedure folded on opening";
+    EXPECT_TRUE(WaitFor(editor, SCI_GETFOLDEXPANDED, functionAfter, 0)) << "the function folded on opening";
+    ASSERT_TRUE(ClickToolbarButton(again, idExpandAll));
+    EXPECT_TRUE(WaitFor(editor, SCI_GETFOLDEXPANDED, typedAt, 1));
+    {
+        SCOPED_TRACE("opened again");
+        ExpectColouredAndFolded(editor, lines, function);
+    }
+    // The pointer off the toolbar, so that no tip covers the picture.
+    ASSERT_TRUE(again.MoveTo(editor, {20, 400}));
+    ASSERT_TRUE(again.WaitForInputIdle());
+    Sleep(500);
+    SaveScreenshot("lexer-strings-and-members.png");
+    EXPECT_EQ(again.Close(box), 0) << box;
+}
