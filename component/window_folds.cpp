@@ -3,6 +3,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "component_ext.h"
 #include "fold_state.h"
 
@@ -18,12 +20,14 @@ bool IsHeader(int level) noexcept {
 // with redrawing off that costs next to nothing, and the window is redrawn once at the end.
 class BulkFold {
 public:
-    explicit BulkFold(HWND hwnd_) : hwnd(hwnd_), visible(IsWindowVisible(hwnd_) != FALSE) {
+    BulkFold(HWND hwnd_, const ColourMarkers::Send &send_)
+        : hwnd(hwnd_), send(send_), visible(IsWindowVisible(hwnd_) != FALSE) {
         if (visible)
             SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
     }
     ~BulkFold() {
         if (visible) {
+            SetScrollBar();
             SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
             RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
         }
@@ -32,7 +36,26 @@ public:
     BulkFold &operator=(const BulkFold &) = delete;
 
 private:
+    // Scintilla sets its vertical scroll bar again as redrawing comes back on, and a scroll
+    // bar set so paints itself at once (under Wine as long as a repaint of the whole
+    // window). Set beforehand, without painting, to what Scintilla will ask for, it is left
+    // alone and painted with the window. Scintilla's range ends a page less one past the
+    // last line it lets be the first shown; a value that misses only costs the paint.
+    void SetScrollBar() {
+        const sptr_t page = send(SCI_LINESONSCREEN, 0, 0);
+        const sptr_t shown = send(SCI_VISIBLEFROMDOCLINE, send(SCI_GETLINECOUNT, 0, 0), 0);
+        const sptr_t lastFirst = std::max<sptr_t>(send(SCI_GETENDATLASTLINE, 0, 0) ? shown - page : shown - 1, 0);
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMax = static_cast<int>(lastFirst + page - 1);
+        info.nPage = static_cast<UINT>(send(SCI_GETVSCROLLBAR, 0, 0) ? page : info.nMax + 1);
+        info.nPos = static_cast<int>(send(SCI_GETFIRSTVISIBLELINE, 0, 0));
+        SetScrollInfo(hwnd, SB_VERT, &info, FALSE);
+    }
+
     HWND hwnd;
+    const ColourMarkers::Send &send;
     bool visible;
 };
 
@@ -60,8 +83,10 @@ sptr_t ComponentWindow::SetFoldState(void *block) {
     if (state.lineCount != lineCount)
         return 0;
     EnsureStyledAll();
-    Sci(SCI_FOLDALL, SC_FOLDACTION_EXPAND);
-    const BulkFold bulk(hwnd);
+    const BulkFold bulk(hwnd, send);
+    // A text with nothing folded is already where the restore starts.
+    if (!Sci(SCI_GETALLLINESVISIBLE) || Sci(SCI_CONTRACTEDFOLDNEXT, 0) >= 0)
+        Sci(SCI_FOLDALL, SC_FOLDACTION_EXPAND);
     for (std::uint32_t line : state.collapsed) {
         if (line < lineCount && IsHeader(static_cast<int>(Sci(SCI_GETFOLDLEVEL, line))))
             Sci(SCI_FOLDLINE, line, SC_FOLDACTION_CONTRACT);
@@ -86,7 +111,7 @@ sptr_t ComponentWindow::FoldKinds(int kinds, int limit) {
     }
     LexerBuiltin *lexer = OwnLexer();
     int collapsed = 0;
-    const BulkFold bulk(hwnd);
+    const BulkFold bulk(hwnd, send);
     if (kinds == -1) {
         // Every block: Scintilla folds them all in one pass, where a fold a block would
         // update the scroll bars once a block. It would also mark headers with no line
@@ -121,6 +146,7 @@ sptr_t ComponentWindow::FoldKinds(int kinds, int limit) {
 }
 
 sptr_t ComponentWindow::ExpandAll() {
+    const BulkFold bulk(hwnd, send);
     Sci(SCI_FOLDALL, SC_FOLDACTION_EXPAND);
     return 0;
 }
