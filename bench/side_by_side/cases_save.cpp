@@ -20,6 +20,12 @@ std::string TempFolder() {
     return folder + "\\";
 }
 
+void Flush(const std::string &path) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    FlushFileBuffers(file);
+    CloseHandle(file);
+}
+
 double WriteOnce(const std::string &path, const std::string &bytes, bool flush) {
     const double start = NowMs();
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -28,7 +34,12 @@ double WriteOnce(const std::string &path, const std::string &bytes, bool flush) 
     if (flush)
         FlushFileBuffers(file);
     CloseHandle(file);
-    return NowMs() - start;
+    const double ms = NowMs() - start;
+    // Bytes left unflushed go to the disk with the next flush of any file (Linux writes a
+    // file rewritten from empty out soon after it is closed) and would be timed there.
+    if (!flush)
+        Flush(path);
+    return ms;
 }
 
 // What any atomic save costs at the least: the same bytes written once into a new file,
