@@ -2,6 +2,7 @@
 // and the mouse: the procedure list with a filter typed, go to definition into the
 // global module and back, and the global module's methods coloured in a module. What
 // was typed at the place a jump reached is saved and read back from the file.
+#include "ui_reach.h"
 #include "workbench_process.h"
 
 #include <commctrl.h>
@@ -14,14 +15,6 @@ namespace {
 
 const char componentClass[] = "Scintilla";
 
-// The component's messages the test reads its state with (integers only, so they
-// cross the process boundary).
-const UINT sciGetCurrentPos = 2008;
-const UINT sciGetStyleAt = 2010;
-const UINT sciPointXFromPosition = 2164;
-const UINT sciPointYFromPosition = 2165;
-const UINT sciLineFromPosition = 2166;
-const UINT sciTextHeight = 2279;
 const int styleIdentifier = 7;
 const int styleGlobalMethod = 9;
 
@@ -31,17 +24,15 @@ const int filterID = 1054;
 const UINT idExpandAll = 20065;
 const UINT idNextModified = 20071;
 const UINT idPreviousModified = 20072;
-const UINT idSettings = 20060;
+// The plug-in's menu on the menu bar of a module window, and its settings item, the last.
+const int menuPlugin = 3;
+const int settingsFromEnd = 1;
 // The check box of block navigation in the settings dialog.
 const int modifiedBlocksID = 1055;
 
-LRESULT Sci(HWND editor, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    return SendMessageA(editor, message, wParam, lParam);
-}
-
-int CaretLine(HWND editor) {
-    return static_cast<int>(Sci(editor, sciLineFromPosition, Sci(editor, sciGetCurrentPos)));
-}
+using reach::CaretLine;
+using reach::ListItem;
+using reach::Sci;
 
 // The line (from 0) of a byte offset in a text.
 int LineOf(const std::string &text, size_t offset) {
@@ -63,10 +54,24 @@ size_t LineStart(const std::string &text, int line) {
 // that the point was read from.
 POINT PointOf(HWND editor, size_t pos) {
     RedrawWindow(editor, nullptr, nullptr, RDW_UPDATENOW);
-    const int x = static_cast<int>(Sci(editor, sciPointXFromPosition, 0, pos));
-    const int y = static_cast<int>(Sci(editor, sciPointYFromPosition, 0, pos));
-    const int height = static_cast<int>(Sci(editor, sciTextHeight, 0));
+    const int x = static_cast<int>(Sci(editor, SCI_POINTXFROMPOSITION, 0, pos));
+    const int y = static_cast<int>(Sci(editor, SCI_POINTYFROMPOSITION, 0, pos));
+    const int height = static_cast<int>(Sci(editor, SCI_TEXTHEIGHT, 0));
     return POINT{x + 3, y + height / 2};
+}
+
+// A click on the character at a position of the component's text, given again (up to
+// three times) when the caret did not come there: right after a toolbar button was
+// clicked, Wine now and then delivers the next click into the editor elsewhere.
+bool ClickOn(WorkbenchProcess &workbench, HWND editor, size_t pos) {
+    for (int attempt = 0; attempt < 3; attempt++) {
+        if (!workbench.ClickAt(editor, PointOf(editor, pos)))
+            return false;
+        const LRESULT caret = Sci(editor, SCI_GETCURRENTPOS);
+        if (caret + 1 >= static_cast<LRESULT>(pos) && caret <= static_cast<LRESULT>(pos) + 1)
+            return true;
+    }
+    return false;
 }
 
 // The focused component window other than `other`, once it holds the focus.
@@ -78,15 +83,6 @@ HWND WaitForOtherEditor(WorkbenchProcess &workbench, HWND other) {
         Sleep(100);
     }
     return nullptr;
-}
-
-// Wine hands a list item across processes as wide characters.
-std::string ListItem(HWND list, int item) {
-    wchar_t wide[512] = L"";
-    SendMessageW(list, LB_GETTEXT, item, reinterpret_cast<LPARAM>(wide));
-    char text[1024] = "";
-    WideCharToMultiByte(1251, 0, wide, -1, text, sizeof text, nullptr, nullptr);
-    return text;
 }
 
 // The first pane of the status bar, read through the workbench's own memory: a
@@ -109,25 +105,18 @@ std::string StatusText(WorkbenchProcess &workbench) {
     return text;
 }
 
-HWND WaitForSettingsDialog() {
-    for (DWORD start = GetTickCount(); GetTickCount() - start < 20000; Sleep(50)) {
-        HWND dialog = FindWindowA("#32770", "Настройки");
-        if (dialog && IsWindowVisible(dialog))
-            return dialog;
-    }
-    return nullptr;
-}
-
-POINT Centre(HWND window) {
-    RECT rect;
-    GetClientRect(window, &rect);
-    return {rect.right / 2, rect.bottom / 2};
-}
-
-// A toolbar command of the plug-in, and the caret line it leaves.
-int AfterCommand(WorkbenchProcess &workbench, HWND editor, UINT id) {
-    SendMessageA(workbench.MainWindow(), WM_COMMAND, id, 0);
+// A click on a toolbar button of the plug-in, and the caret line it leaves.
+int AfterButton(WorkbenchProcess &workbench, HWND editor, UINT id) {
+    if (!reach::ClickToolbarButton(workbench, id) || !workbench.WaitForInputIdle())
+        return -1;
     return CaretLine(editor);
+}
+
+// Procedures are folded on opening: the user unfolds them all with the toolbar's button.
+void UnfoldAll(WorkbenchProcess &workbench, HWND editor) {
+    ASSERT_TRUE(reach::ClickToolbarButton(workbench, idExpandAll));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    ASSERT_TRUE(reach::WaitFor(editor, SCI_GETALLLINESVISIBLE, 0, 1));
 }
 
 }  // namespace
@@ -185,11 +174,9 @@ TEST(Navigator, GoToDefinitionOpensTheGlobalModuleAndBackReturns) {
     HWND editor = workbench.WaitForFocus(componentClass);
     ASSERT_NE(editor, nullptr);
 
-    // Procedures are folded on opening: the user unfolds them all first.
-    SendMessageA(workbench.MainWindow(), WM_COMMAND, idExpandAll, 0);
-    ASSERT_TRUE(workbench.WaitForInputIdle());
-    ASSERT_TRUE(workbench.ClickAt(editor, PointOf(editor, call + 4)));
-    const LRESULT clicked = Sci(editor, sciGetCurrentPos);
+    ASSERT_NO_FATAL_FAILURE(UnfoldAll(workbench, editor));
+    ASSERT_TRUE(ClickOn(workbench, editor, call + 4));
+    const LRESULT clicked = Sci(editor, SCI_GETCURRENTPOS);
     ASSERT_EQ(CaretLine(editor), LineOf(module, call));
     ASSERT_TRUE(workbench.PressKey(VK_F12));
     HWND globalEditor = WaitForOtherEditor(workbench, editor);
@@ -198,19 +185,19 @@ TEST(Navigator, GoToDefinitionOpensTheGlobalModuleAndBackReturns) {
 
     ASSERT_TRUE(workbench.PressChord({VK_SHIFT, VK_F12}));
     ASSERT_EQ(workbench.WaitForFocus(componentClass), editor) << "back returns to the module";
-    EXPECT_EQ(Sci(editor, sciGetCurrentPos), clicked);
+    EXPECT_EQ(Sci(editor, SCI_GETCURRENTPOS), clicked);
 
     // A word that names nothing: the status line says so, and the caret stays.
     const size_t local = module.find("ТаблицаНехватки");
-    ASSERT_TRUE(workbench.ClickAt(editor, PointOf(editor, local + 2)));
-    const LRESULT there = Sci(editor, sciGetCurrentPos);
+    ASSERT_TRUE(ClickOn(workbench, editor, local + 2));
+    const LRESULT there = Sci(editor, SCI_GETCURRENTPOS);
     ASSERT_TRUE(workbench.PressKey(VK_F12));
     EXPECT_EQ(workbench.WaitForFocus(componentClass), editor);
-    EXPECT_EQ(Sci(editor, sciGetCurrentPos), there);
+    EXPECT_EQ(Sci(editor, SCI_GETCURRENTPOS), there);
     EXPECT_EQ(StatusText(workbench), "Процедура или функция \"ТаблицаНехватки\" не найдена");
 
     // Forward again, type at the definition, save: the global module's file has it.
-    ASSERT_TRUE(workbench.ClickAt(editor, PointOf(editor, call + 2)));
+    ASSERT_TRUE(ClickOn(workbench, editor, call + 2));
     ASSERT_TRUE(workbench.PressKey(VK_F12));
     ASSERT_EQ(WaitForOtherEditor(workbench, editor), globalEditor);
     ASSERT_TRUE(workbench.TypeText("// определение\r"));
@@ -244,10 +231,12 @@ TEST(Navigator, GlobalMethodsAreColouredInAModule) {
         const size_t pos = module.find(std::string("= ") + word.text);
         const size_t at = pos == std::string::npos ? module.find(word.text) : pos + 2;
         ASSERT_NE(at, std::string::npos) << word.text;
-        EXPECT_EQ(Sci(editor, sciGetStyleAt, at + 1), word.style) << word.text;
+        EXPECT_EQ(Sci(editor, SCI_GETSTYLEAT, at + 1), word.style) << word.text;
     }
-    SendMessageA(workbench.MainWindow(), WM_COMMAND, idExpandAll, 0);
-    ASSERT_TRUE(workbench.WaitForInputIdle());
+    ASSERT_NO_FATAL_FAILURE(UnfoldAll(workbench, editor));
+    // The pointer leaves the toolbar, where the picture would show the button's tip.
+    HWND status = FindWindowExA(workbench.MainWindow(), nullptr, STATUSCLASSNAMEA, nullptr);
+    ASSERT_TRUE(status && workbench.MoveTo(status, reach::Centre(status)));
     SaveScreenshot("global-methods.png");
 }
 
@@ -265,24 +254,26 @@ TEST(Navigator, ModifiedBlocksOnceTheSettingIsTicked) {
     ASSERT_TRUE(workbench.TypeText("// 1\r// 2\r"));
     ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_END}));
     ASSERT_TRUE(workbench.TypeText("\r// конец"));
-    const int lines = static_cast<int>(Sci(editor, 2154));  // SCI_GETLINECOUNT
+    const int lines = static_cast<int>(Sci(editor, SCI_GETLINECOUNT));
     ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_HOME}));
-    EXPECT_EQ(AfterCommand(workbench, editor, idNextModified), 1);
+    EXPECT_EQ(AfterButton(workbench, editor, idNextModified), 1);
 
-    workbench.PostCommand(idSettings);
-    HWND dialog = WaitForSettingsDialog();
-    ASSERT_NE(dialog, nullptr);
+    HWND dialog = reach::OpenMenuDialog(workbench, menuPlugin, settingsFromEnd, "Настройки");
+    ASSERT_NE(dialog, nullptr) << "the plug-in's menu opens the settings";
     HWND box = GetDlgItem(dialog, modifiedBlocksID);
     ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(workbench.ClickAt(box, {6, Centre(box).y}));
+    for (int attempt = 0; attempt < 3 && SendMessageA(box, BM_GETCHECK, 0, 0) != BST_CHECKED; attempt++) {
+        ASSERT_TRUE(workbench.ClickAt(box, {6, reach::Centre(box).y}));
+        ASSERT_TRUE(workbench.WaitForInputIdle());
+    }
     ASSERT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
-    ASSERT_TRUE(workbench.ClickAt(GetDlgItem(dialog, IDOK), Centre(GetDlgItem(dialog, IDOK))));
+    ASSERT_TRUE(reach::ClickToClose(workbench, dialog, IDOK, workbench.MainWindow()));
     ASSERT_EQ(workbench.WaitForFocus(componentClass), editor);
     EXPECT_NE(samples.Read("Config/Vexilo.ini").find("NavigateModifiedBlocks=1\r\n"),
               std::string::npos);
 
     ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_HOME}));
-    const int tail = AfterCommand(workbench, editor, idNextModified);
+    const int tail = AfterButton(workbench, editor, idNextModified);
     EXPECT_GE(tail, lines - 2) << "over the rest of the first block to the one at the end";
-    EXPECT_EQ(AfterCommand(workbench, editor, idPreviousModified), 0);
+    EXPECT_EQ(AfterButton(workbench, editor, idPreviousModified), 0);
 }
