@@ -55,8 +55,11 @@
 #define STYLE_MODIFIED 41
 #define STYLE_MODIFIEDSAVED 42
 
-// Properties of lexer 90; "1" switches each on. The lexer describes them
-// (SCI_PROPERTYNAMES, SCI_DESCRIBEPROPERTY).
+// Properties of lexer 90; "1" switches each on. SCI_PROPERTYNAMES lists them. What each
+// does, and what each word list holds, is declared once in the lexer's option set and read
+// from the lexer object (ILexer5::DescribeProperty, PropertyType, DescribeWordListSets),
+// not by message: this header's messages from 4015 on take the numbers of SCI_PROPERTYTYPE,
+// SCI_DESCRIBEPROPERTY and SCI_DESCRIBEKEYWORDSETS, and of the substyle messages after them.
 #define SC_1C_PROP_FOLD "fold"
 #define SC_1C_PROP_FOLDCOMMENTS "fold.comments"
 #define SC_1C_PROP_FOLDLOOPS "fold.loops"

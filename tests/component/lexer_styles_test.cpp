@@ -1,6 +1,12 @@
 // Lexer 90 on small snippets: one style digit per character of the first line.
 #include "component_fixture.h"
 
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+
+#include "lexer_modules.h"
+
 namespace component_test {
 namespace {
 
@@ -163,8 +169,8 @@ TEST_F(LexerStyles, LexerNamesItsPropertiesAndStyles) {
         Call(msg, w, &out[0]);
         return out;
     };
-    // The names the plug-in sends. (Their descriptions are not asked for here: the
-    // component's own messages 4015 to 4017 take the numbers Scintilla would use.)
+    // The names the plug-in sends. (Their descriptions come from the lexer object, below:
+    // the component's own messages 4015 to 4017 take the numbers Scintilla would use.)
     EXPECT_EQ(text(SCI_PROPERTYNAMES, 0), "fold\nfold.comments\nfold.loops\nfold.conditions\n"
                                          "fold.methods\nfold.customblocks\nfold.subconditions\n"
                                          "fold.skip.inproc\nCustomWordsAsClasses");
@@ -173,6 +179,22 @@ TEST_F(LexerStyles, LexerNamesItsPropertiesAndStyles) {
     EXPECT_EQ(Call(SCI_GETNAMEDSTYLES), 10);
     EXPECT_EQ(text(SCI_NAMEOFSTYLE, SCE_1C_STRING), "SCE_1C_STRING");
     EXPECT_EQ(text(SCI_TAGSOFSTYLE, SCE_1C_COMMENT), "comment");
+}
+
+// Each property a switch that says what it does, each word list described: read from
+// the lexer object, as a host of the lexer module would.
+TEST(LexerDeclarations, EveryPropertyAndWordListIsDescribed) {
+    Scintilla::ILexer5 *lexer = component::CreateLexer(SCLEX_1C);
+    ASSERT_NE(lexer, nullptr);
+    std::istringstream names(lexer->PropertyNames());
+    for (std::string name; std::getline(names, name);) {
+        EXPECT_EQ(lexer->PropertyType(name.c_str()), SC_TYPE_BOOLEAN) << name;
+        EXPECT_GT(std::strlen(lexer->DescribeProperty(name.c_str())), 10u) << name;
+    }
+    const std::string lists = lexer->DescribeWordListSets();
+    EXPECT_EQ(std::count(lists.begin(), lists.end(), '\n') + 1, 5) << lists;
+    EXPECT_EQ(lists.find("\n\n"), std::string::npos) << lists;
+    lexer->Release();
 }
 
 }  // namespace
