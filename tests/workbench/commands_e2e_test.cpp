@@ -16,46 +16,23 @@ namespace {
 
 using namespace reach;
 
-const char componentClass[] = "Scintilla";
 const UINT idExpandAll = 20065;
 const UINT idBookmarkList = 20074;
 const UINT idModifiedList = 20075;
 const UINT idColourBlock = 20077;
 const int idLineList = 1052;
 
-// SCI_NEXTMODLINE: answers in the result, so it works across processes.
-const UINT sciNextModLine = 4025;
 const UINT sciGetLineCount = 2154;
 const UINT sciMarkerGet = 2046;
 // The markers that show colour blocks as line backgrounds: 1 to 20.
 const LRESULT colourMarkers = 0x1FFFFE;
-
-std::vector<int> ModifiedLines(HWND component) {
-    std::vector<int> lines;
-    for (int line = -1;;) {
-        const int next = static_cast<int>(SendMessageA(component, sciNextModLine, line, 0));
-        if (next <= line)
-            return lines;
-        lines.push_back(line = next);
-    }
-}
-
-std::vector<std::string> SplitLines(const std::string &text) {
-    std::vector<std::string> lines;
-    size_t from = 0;
-    for (size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
-        lines.push_back(text.substr(from, at - from));
-    lines.push_back(text.substr(from));
-    return lines;
-}
 
 // One module of a copy of the samples open in the plug-in's editor, which has the focus.
 class EditorCommandsE2E : public ::testing::Test {
 protected:
     void SetUp() override {
         before = samples.Read(module);
-        ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", module}));
-        editor = workbench.WaitForFocus(componentClass);
+        editor = OpenInEditor(workbench, samples, module);
         ASSERT_NE(editor, nullptr);
     }
 
@@ -178,8 +155,7 @@ TEST_F(EditorCommandsE2E, ColourHighlightingFromTheToolbarMarksTheSelectedLines)
     std::string boxText;
     ASSERT_EQ(workbench.Close(boxText), 0) << boxText;
     WorkbenchProcess again;
-    ASSERT_TRUE(again.Start({samples.Folder(), "--open", module}));
-    HWND reopened = again.WaitForFocus(componentClass);
+    HWND reopened = OpenInEditor(again, samples, module);
     ASSERT_NE(reopened, nullptr);
     EXPECT_TRUE(SendMessageA(reopened, sciMarkerGet, 3, 0) & colourMarkers);
     EXPECT_FALSE(SendMessageA(reopened, sciMarkerGet, 1, 0) & colourMarkers);

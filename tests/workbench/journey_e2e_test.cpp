@@ -5,6 +5,7 @@
 // quit. The files left behind hold exactly what the day did to them. Each step has a
 // name; the first that fails names itself and leaves a picture of the screen in the
 // build folder.
+#include "e2e_steps.h"
 #include "ui_reach.h"
 #include "window_capture.h"
 #include "workbench_process.h"
@@ -49,22 +50,6 @@ enum Menu { menuFile = 0, menuEdit = 2, menuPlugin = 3, menuWindows = 4 };
 const sptr_t bookmarkMarker = 1;
 const sptr_t colourMarkers = 0x1FFFFE;
 
-std::vector<std::string> SplitLines(const std::string &text) {
-    std::vector<std::string> lines;
-    size_t from = 0;
-    for (size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
-        lines.push_back(text.substr(from, at - from));
-    lines.push_back(text.substr(from));
-    return lines;
-}
-
-std::string JoinLines(const std::vector<std::string> &lines) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); i++)
-        text += (i ? "\r\n" : "") + lines[i];
-    return text;
-}
-
 void ReplaceAll(std::string &text, const std::string &what, const std::string &with) {
     for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += with.size())
         text.replace(at, what.size(), with);
@@ -75,49 +60,10 @@ int ListedLine(HWND list, int item) {
     return atoi(ListItem(list, item).c_str()) - 1;
 }
 
-struct Step {
-    const char *name;
-    std::function<void()> action;   // the user's input (fatal failures stop the day)
-    std::function<void()> check;    // what the user sees afterwards
-};
-
 class WorkingDay : public ::testing::Test {
 protected:
-    // Runs the steps in order until one fails; that one is named and pictured.
-    void Run(const std::vector<Step> &steps) {
-        for (size_t i = 0; i < steps.size(); i++) {
-            SCOPED_TRACE(std::string("step ") + std::to_string(i + 1) + ": " + steps[i].name);
-            steps[i].action();
-            if (!HasFailure())
-                steps[i].check();
-            if (HasFailure()) {
-                Picture("journey-failed-step-" + std::to_string(i + 1) + ".png");
-                return;
-            }
-        }
-    }
-
-    // The screen, into the build folder (the tests run in its bin folder).
-    static void Picture(const std::string &file) {
-        workbench::WaitUntilPainted(300, 3000);
-        workbench::Image image;
-        std::string error;
-        if (!workbench::CaptureWindow(GetDesktopWindow(), image) ||
-            !workbench::WriteImageFile("..\\" + file, image, error))
-            ADD_FAILURE() << "no picture " << file << ": " << error;
-    }
-
-    // The component's text against the day's; on a difference, the first line that differs.
-    void ExpectText(HWND component) {
-        const std::vector<std::string> shown = SplitLines(WindowTextOf(component));
-        size_t line = 0;
-        while (line < shown.size() && line < global.size() && shown[line] == global[line])
-            line++;
-        if (line < shown.size() || line < global.size())
-            ADD_FAILURE() << "the text differs at line " << line + 1 << ": \""
-                          << (line < shown.size() ? shown[line] : "(none)") << "\" instead of \""
-                          << (line < global.size() ? global[line] : "(none)") << "\"";
-    }
+    void Run(const std::vector<Step> &steps) { RunSteps("journey", steps); }
+    void ExpectText(HWND component) { ExpectShownLines(component, global); }
 
     int Occurrences(const std::string &word) const {
         const std::string text = JoinLines(global);

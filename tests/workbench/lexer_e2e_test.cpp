@@ -19,7 +19,6 @@ namespace {
 
 using namespace reach;
 
-const char componentClass[] = "Scintilla";
 const char module[] = "Documents/Receipt.txt";
 const UINT idExpandAll = 20065;
 
@@ -71,22 +70,6 @@ const StyleCase styleCases[] = {
     {functionAfter + 3, "Не указан", SCE_1C_STRING, "and its strings are strings"},
 };
 
-std::vector<std::string> SplitLines(const std::string &text) {
-    std::vector<std::string> lines;
-    size_t from = 0;
-    for (size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
-        lines.push_back(text.substr(from, at - from));
-    lines.push_back(text.substr(from));
-    return lines;
-}
-
-std::string JoinLines(const std::vector<std::string> &lines) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); i++)
-        text += (i ? "\r\n" : "") + lines[i];
-    return text;
-}
-
 // How a procedure header folds: its level with the header flag, and how many lines
 // its block holds.
 struct Fold {
@@ -127,8 +110,7 @@ TEST(LexerE2E, TypedStringsAndMembersColourAndFoldAlsoAfterReopening) {
     SampleCopy samples;
     const std::string before = samples.Read(module);
     WorkbenchProcess workbench;
-    ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", module}));
-    HWND editor = workbench.WaitForFocus(componentClass);
+    HWND editor = OpenInEditor(workbench, samples, module);
     ASSERT_NE(editor, nullptr);
     const Fold function = FoldAt(editor, functionBefore);
     ASSERT_TRUE(function.level & SC_FOLDLEVELHEADERFLAG) << "the module's first function folds";
@@ -156,8 +138,7 @@ TEST(LexerE2E, TypedStringsAndMembersColourAndFoldAlsoAfterReopening) {
     ASSERT_EQ(workbench.Close(box), 0) << box;
 
     WorkbenchProcess again;
-    ASSERT_TRUE(again.Start({samples.Folder(), "--open", module}));
-    editor = again.WaitForFocus(componentClass);
+    editor = OpenInEditor(again, samples, module);
     ASSERT_NE(editor, nullptr);
     // Procedures fold on opening: the typed one and the function below are headers.
     EXPECT_TRUE(WaitFor(editor, SCI_GETFOLDEXPANDED, typedAt, 0)) << "the typed procedure folded on opening";
@@ -171,7 +152,6 @@ TEST(LexerE2E, TypedStringsAndMembersColourAndFoldAlsoAfterReopening) {
     // The pointer off the toolbar, so that no tip covers the picture.
     ASSERT_TRUE(again.MoveTo(editor, {20, 400}));
     ASSERT_TRUE(again.WaitForInputIdle());
-    Sleep(500);
     SaveScreenshot("lexer-strings-and-members.png");
     EXPECT_EQ(again.Close(box), 0) << box;
 }

@@ -211,7 +211,6 @@ TEST(Navigator, GlobalMethodsAreColouredInAModule) {
     SampleCopy samples;
     const std::string module = samples.Read("Documents/Invoice.txt");
     // The style's default looks like any name: the user has given it a colour of its own.
-    CreateDirectoryA(samples.Path("Config").c_str(), nullptr);
     samples.Write("Config/Vexilo.ini",
                   "[Styles]\r\nGlobalMethods=Courier;8388736;16777215;1;0;10;0;\r\n");
     WorkbenchProcess workbench;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Scintilla.h"
+#include "component_ext.h"
 
 namespace reach {
 
@@ -23,6 +24,27 @@ inline sptr_t Sci(HWND editor, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) {
 
 inline int CaretLine(HWND editor) {
     return static_cast<int>(Sci(editor, SCI_LINEFROMPOSITION, Sci(editor, SCI_GETCURRENTPOS)));
+}
+
+// Starts the workbench on the copy of the samples with the module open in the plug-in's
+// editor; the editor once it has the focus, null when the workbench does not start or
+// the editor never gets it.
+inline HWND OpenInEditor(WorkbenchProcess &workbench, const SampleCopy &samples, const std::string &module) {
+    if (!workbench.Start({samples.Folder(), "--open", module}))
+        return nullptr;
+    return workbench.WaitForFocus("Scintilla");
+}
+
+// The lines the component marks modified, in order. SCI_NEXTMODLINE answers in its
+// result, so it works across processes.
+inline std::vector<int> ModifiedLines(HWND editor) {
+    std::vector<int> lines;
+    for (int line = -1;;) {
+        const int next = static_cast<int>(Sci(editor, SCI_NEXTMODLINE, line));
+        if (next <= line)
+            return lines;
+        lines.push_back(line = next);
+    }
 }
 
 // Just inside the start of a line's text, in the component's client area, once the
@@ -196,11 +218,20 @@ inline bool ClickToolbarButton(WorkbenchProcess &workbench, UINT command) {
     return ok && workbench.ClickAt(search.found, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
-// A menu command through the menu bar: a click opens its first menu, Right moves to
-// menu `menu` (counted from 0), Up `upsFromEnd` times from the end chooses the item,
-// Enter runs it. The menu's own loop takes the keys, and the marker of handled input
+// Keys to the open menu. Its own loop takes them, and the marker of handled input
 // comes back before a menu has opened, so each key waits a little.
-inline bool RunMenuItem(WorkbenchProcess &workbench, int menu, int upsFromEnd) {
+inline bool PressMenuKeys(WorkbenchProcess &workbench, const std::vector<WORD> &keys) {
+    for (WORD key : keys) {
+        Sleep(200);
+        if (!workbench.PressKey(key) || !workbench.WaitForInputIdle())
+            return false;
+    }
+    return true;
+}
+
+// Opens menu `menu` (counted from 0) of the menu bar: a click opens its first menu,
+// Right moves on, and the opened menu has its first item chosen.
+inline bool OpenMenu(WorkbenchProcess &workbench, int menu) {
     HWND main = workbench.MainWindow();
     if (!main || !workbench.WaitForInputIdle())
         return false;
@@ -211,17 +242,15 @@ inline bool RunMenuItem(WorkbenchProcess &workbench, int menu, int upsFromEnd) {
             return false;
         open = workbench.WaitForWindow("#32768", 2000) != nullptr;
     }
-    if (!open)
-        return false;
-    std::vector<WORD> keys(menu, VK_RIGHT);
-    keys.insert(keys.end(), upsFromEnd, VK_UP);
+    return open && PressMenuKeys(workbench, std::vector<WORD>(menu, VK_RIGHT));
+}
+
+// A menu command through the menu bar (see OpenMenu): Up `upsFromEnd` times from the
+// first item (so round to the end) chooses the item, Enter runs it.
+inline bool RunMenuItem(WorkbenchProcess &workbench, int menu, int upsFromEnd) {
+    std::vector<WORD> keys(upsFromEnd, VK_UP);
     keys.push_back(VK_RETURN);
-    for (WORD key : keys) {
-        Sleep(200);
-        if (!workbench.PressKey(key) || !workbench.WaitForInputIdle())
-            return false;
-    }
-    return true;
+    return OpenMenu(workbench, menu) && PressMenuKeys(workbench, keys);
 }
 
 // A dialog opened from the menu bar (see RunMenuItem); a walk that went astray, and

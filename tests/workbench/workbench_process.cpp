@@ -170,6 +170,22 @@ std::string ReadBytes(const std::string &path) {
     return bytes;
 }
 
+std::vector<std::string> SplitLines(const std::string &text) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2)
+        lines.push_back(text.substr(from, at - from));
+    lines.push_back(text.substr(from));
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string> &lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); i++)
+        text += (i ? "\r\n" : "") + lines[i];
+    return text;
+}
+
 std::string TempPath(const std::string &name) {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
@@ -217,7 +233,11 @@ std::string SampleCopy::Read(const std::string &file) const {
 }
 
 void SampleCopy::Write(const std::string &file, const std::string &bytes) const {
-    FILE *out = fopen(Path(file).c_str(), "wb");
+    // A folder the copy does not have yet (Config) is made, as the workbench would.
+    const std::string path = Path(file);
+    for (size_t at = folder.size(); (at = path.find('\\', at)) != std::string::npos; at++)
+        CreateDirectoryA(path.substr(0, at).c_str(), nullptr);
+    FILE *out = fopen(path.c_str(), "wb");
     if (out) {
         fwrite(bytes.data(), 1, bytes.size(), out);
         fclose(out);

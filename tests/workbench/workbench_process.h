@@ -93,6 +93,10 @@ void SaveScreenshot(const std::string &name, HWND window = nullptr);
 
 std::string ReadBytes(const std::string &path);
 
+// A text's lines without their CR LF line ends, and lines joined with them.
+std::vector<std::string> SplitLines(const std::string &text);
+std::string JoinLines(const std::vector<std::string> &lines);
+
 // The editing component's windows under `mainWindow` (the panes of the plug-in's
 // editor), and a window's text as WM_GETTEXT gives it, in the workbench's code page.
 std::vector<HWND> ComponentWindows(HWND mainWindow);
