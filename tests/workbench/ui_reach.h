@@ -130,14 +130,18 @@ inline bool ClickItem(WorkbenchProcess &workbench, HWND dialog, int id) {
 
 // Right after a dialog has opened or closed, Wine may hand the activation over only
 // after a first click has gone: a click that had no effect is given again (up to
-// three times).
+// three times). What a click starts may take seconds on a loaded machine (a replace
+// through a whole module), and a click given again would run it twice, so the wait
+// before another try is long.
+
+constexpr DWORD retryAfter = 10000;
 
 // Clicks the button of `dialog` that opens another dialog (a message box too); that one.
 inline HWND ClickForDialog(WorkbenchProcess &workbench, HWND dialog, int id) {
     for (int attempt = 0; attempt < 3; attempt++) {
         if (!ClickItem(workbench, dialog, id))
             return nullptr;
-        if (HWND opened = WaitForDialog(workbench, nullptr, dialog, 3000))
+        if (HWND opened = WaitForDialog(workbench, nullptr, dialog, retryAfter))
             return opened;
     }
     return nullptr;
@@ -147,8 +151,8 @@ inline HWND ClickForDialog(WorkbenchProcess &workbench, HWND dialog, int id) {
 inline bool ClickToClose(WorkbenchProcess &workbench, HWND dialog, int id, HWND owner = nullptr) {
     for (int attempt = 0; attempt < 3; attempt++) {
         if (!ClickItem(workbench, dialog, id))
-            return WaitUntilClosed(dialog, owner, 3000);   // it closed meanwhile
-        if (WaitUntilClosed(dialog, owner, 3000))
+            return WaitUntilClosed(dialog, owner, retryAfter);   // it closed meanwhile
+        if (WaitUntilClosed(dialog, owner, retryAfter))
             return true;
     }
     return false;
