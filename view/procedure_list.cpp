@@ -3,6 +3,7 @@
 #include "view/procedure_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/cp1251.h"
 #include "editor/scintilla_wnd.h"
@@ -220,7 +221,7 @@ void ReadHeadersOn(CScintillaWnd &wnd, int nLine, std::vector<ProcedureInfo> &pr
         info.bFunction = word == HeaderWord::function;
         bool bForward = false;
         if (ReadHeader(reader, info, bForward) && !bForward)
-            procedures.push_back(info);
+            procedures.push_back(std::move(info));
     }
 }
 
@@ -243,6 +244,9 @@ std::vector<ProcedureInfo> ProceduresOfText(const char *pszText) {
     CScintillaWnd wnd;
     if (!pszText || !wnd.CreateHidden())
         return std::vector<ProcedureInfo>();
+    // No one listens: neither the changes of the text nor those of its fold levels and
+    // line states go out as notifications.
+    wnd.SendSciMessage(SCI_SETMODEVENTMASK, 0);
     wnd.SendSciMessage(SCI_SETUNDOCOLLECTION, 0);
     wnd.SendSciMessage(SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(pszText));
     wnd.SetLexer(SCLEX_1C);

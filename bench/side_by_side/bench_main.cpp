@@ -135,6 +135,8 @@ int main(int argc, char **argv) {
     }
     if (Wanted(cases, "open"))
         bench::RunOpening(context);
+    if (Wanted(cases, "open.global"))
+        bench::RunOpeningGlobal(context);
     if (Wanted(cases, "typing"))
         bench::RunTyping(context);
     if (Wanted(cases, "fold")) {

@@ -108,29 +108,6 @@ void RunOpening(Context &context) {
             2, context.repeats);
     }
 
-    // The same opening in a configuration whose global module declares 1,500 methods:
-    // the names are parsed once, then every identifier is looked up in one more list.
-    {
-        const GlobalModuleScope global(1500);
-        const std::string globalText = MakeGlobalModule(1500);
-        for (const int lines : context.sizes) {
-            const std::string &text = context.builtinText[lines];
-            HostOpening host(text, "C:\\bench\\Module.txt");
-            context.report.Compare(
-                "open.global", lines,
-                {
-                    {"plug-in, 1,500 global methods", [&] { return host.OpenAndClose(); }},
-                    {"parse of the global module, once", [&] {
-                         const double start = NowMs();
-                         const size_t count = ProceduresOfText(globalText.c_str()).size();
-                         return count == 1500 ? NowMs() - start : -1.0;
-                     }},
-                    {"plain Scintilla, VBScript", [&] { return TimeEditor(parent, plainClass, false, Lexer::vbscript, text, builtinWords); }},
-                },
-                2, context.repeats);
-        }
-    }
-
     // What an open module keeps in memory, largest size: the plain reference first.
     const int lines = context.sizes.back();
     const std::string &text = context.builtinText[lines];
@@ -155,6 +132,30 @@ void RunOpening(Context &context) {
     hostMemory("plug-in, whole opening", RUNTIME_CLASS(CVexiloView));
     // What of that is the host's: its own module view over the same document.
     hostMemory("host's own view, no plug-in", RUNTIME_CLASS(CBodyTextView));
+}
+
+void RunOpeningGlobal(Context &context) {
+    // The same opening in a configuration whose global module declares 1,500 methods:
+    // their names are read once per process (the global module lexed in a hidden
+    // component), then every identifier is looked up in one more list.
+    const GlobalModuleScope global(1500);
+    const std::string globalText = MakeGlobalModule(1500);
+    for (const int lines : context.sizes) {
+        const std::string &text = context.builtinText[lines];
+        HostOpening host(text, "C:\\bench\\Module.txt");
+        context.report.Compare(
+            "open.global", lines,
+            {
+                {"plug-in, 1,500 global methods", [&] { return host.OpenAndClose(); }},
+                {"global module's methods, once", [&] {
+                     const double start = NowMs();
+                     const size_t count = ProceduresOfText(globalText.c_str()).size();
+                     return count == 1500 ? NowMs() - start : -1.0;
+                 }},
+                {"plain Scintilla, VBScript", [&] { return TimeEditor(context.parent, plainClass, false, Lexer::vbscript, text, g_szBuiltinKeyWords); }},
+            },
+            2, context.repeats);
+    }
 }
 
 }  // namespace bench
