@@ -18,6 +18,9 @@ bool IsHeader(int level) noexcept {
 
 // Folding thousands of blocks one by one updates the scroll bar and the window for each;
 // with redrawing off that costs next to nothing, and the window is redrawn once at the end.
+// Not for a single call: under Wine a window whose redrawing comes back on gets its whole
+// frame repainted (both scroll bars, about 10 ms at the next paint), where one call alone
+// paints only its vertical scroll bar (about 5 ms).
 class BulkFold {
 public:
     BulkFold(HWND hwnd_, const ColourMarkers::Send &send_)
@@ -111,11 +114,11 @@ sptr_t ComponentWindow::FoldKinds(int kinds, int limit) {
     }
     LexerBuiltin *lexer = OwnLexer();
     int collapsed = 0;
-    const BulkFold bulk(hwnd, send);
     if (kinds == -1) {
-        // Every block: Scintilla folds them all in one pass, where a fold a block would
-        // update the scroll bars once a block. It would also mark headers with no line
-        // under them folded; those stay open, as folding block by block leaves them.
+        // Every block: Scintilla folds them all in one pass, which sets the scroll bar once
+        // (so the redrawing is not held back, see BulkFold), where a fold a block would set
+        // it once a block. It would also mark headers with no line under them folded; those
+        // stay open, as folding block by block leaves them.
         Sci(SCI_FOLDALL, SC_FOLDACTION_CONTRACT | SC_FOLDACTION_CONTRACT_EVERY_LEVEL);
         for (Sci::Line line = 0; line < lineCount; line++) {
             const int level = document->GetLevel(line);
@@ -132,11 +135,12 @@ sptr_t ComponentWindow::FoldKinds(int kinds, int limit) {
         }
         return collapsed;
     }
+    const BulkFold bulk(hwnd, send);
     for (Sci::Line line = 0; line < lineCount; line++) {
         if (!IsHeader(document->GetLevel(line)))
             continue;
         // Only lexer 90 knows kinds; other lexers' blocks fold with "all kinds" alone.
-        const bool wanted = kinds == -1 || (lexer && (lexer->FoldKindBit(line) & kinds) != 0);
+        const bool wanted = lexer && (lexer->FoldKindBit(line) & kinds) != 0;
         if (wanted) {
             Sci(SCI_FOLDLINE, line, SC_FOLDACTION_CONTRACT);
             collapsed++;
@@ -146,7 +150,7 @@ sptr_t ComponentWindow::FoldKinds(int kinds, int limit) {
 }
 
 sptr_t ComponentWindow::ExpandAll() {
-    const BulkFold bulk(hwnd, send);
+    // One call: the scroll bar is set once (see BulkFold).
     Sci(SCI_FOLDALL, SC_FOLDACTION_EXPAND);
     return 0;
 }
