@@ -1,6 +1,9 @@
 // Creation of the component window and the named operations over its messages.
 #include "editor/scintilla_wnd.h"
 
+#include <string>
+
+#include "editor/brace_match.h"
 #include "plugin/plugin.h"
 #include "settings/settings.h"
 
@@ -165,7 +168,7 @@ void CScintillaWnd::UpdatePairHighlight() {
     const int nPos = GetCurrentPos();
     const int nStyle = static_cast<int>(SendSciMessage(SCI_GETSTYLEAT, nPos - 1, 0));
     if (nStyle == 6 || nStyle == 4) {
-        const int nMatch = static_cast<int>(SendSciMessage(SCI_BRACEMATCH, nPos - 1, 0));
+        const int nMatch = BraceMatchNear(nPos - 1);
         if (nMatch >= 0)
             SendSciMessage(SCI_BRACEHIGHLIGHT, nPos - 1, nMatch);
         else
@@ -179,6 +182,34 @@ void CScintillaWnd::UpdatePairHighlight() {
     } else {
         SendSciMessage(SCI_HIGHLIGHTPAIREDWORD, 0, -1);
     }
+}
+
+// Scintilla's SCI_BRACEMATCH walks to the text's start or end for a bracket without a
+// partner: in a module of 200,000 lines a tenth of a second for every key typed after
+// one. The partner is looked for within this many lines, more than a screen can show.
+static const int nBraceMatchLines = 1000;
+
+int CScintillaWnd::BraceMatchNear(int nPos) {
+    const char ch = static_cast<char>(SendSciMessage(SCI_GETCHARAT, nPos, 0));
+    if (!BraceOpposite(ch))
+        return -1;
+    const int nLine = static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nPos, 0));
+    const int nLines = static_cast<int>(SendSciMessage(SCI_GETLINECOUNT, 0, 0));
+    int nFrom = nPos;
+    int nTo = nPos + 1;
+    if (IsOpeningBrace(ch)) {
+        const int nLast = nLine + nBraceMatchLines < nLines ? nLine + nBraceMatchLines : nLines - 1;
+        nTo = static_cast<int>(SendSciMessage(SCI_GETLINEENDPOSITION, nLast, 0));
+    } else {
+        const int nFirst = nLine > nBraceMatchLines ? nLine - nBraceMatchLines : 0;
+        nFrom = static_cast<int>(SendSciMessage(SCI_POSITIONFROMLINE, nFirst, 0));
+    }
+    std::string styled(2 * static_cast<size_t>(nTo - nFrom) + 2, '\0');
+    Sci_TextRange range = {{nFrom, nTo}, &styled[0]};
+    SendSciMessage(SCI_GETSTYLEDTEXT, 0, reinterpret_cast<LPARAM>(&range));
+    const int nUnstyled = static_cast<int>(SendSciMessage(SCI_GETENDSTYLED, 0, 0)) - nFrom;
+    const int nMatch = FindBracePartner(styled.data(), nTo - nFrom, nPos - nFrom, nUnstyled);
+    return nMatch < 0 ? -1 : nFrom + nMatch;
 }
 
 void CScintillaWnd::CollapseAll() {

@@ -71,6 +71,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    int BraceMatchNear(int nPos);
     void TakeDirectChannel();
     void ClearHostKeyBindings();
     void ForwardToView(UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags);
