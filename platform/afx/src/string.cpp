@@ -1,6 +1,7 @@
 // CString: one pointer to the characters, with length and capacity in front of them.
 // Every string owns its buffer (no sharing), so GetBuffer never has to copy first.
 #include "afx.h"
+#include "large_blocks.h"
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -85,7 +86,7 @@ CString::~CString() { Release(); }
 
 void CString::Release() {
     if (m_pchData != EmptyChars())
-        free(GetData());
+        large_blocks::Free(GetData());
     Init();
 }
 
@@ -93,7 +94,7 @@ void CString::AllocBuffer(int nLen) {
     Release();
     if (nLen <= 0)
         return;
-    CStringData* pData = (CStringData*)malloc(sizeof(CStringData) + nLen + 1);
+    CStringData* pData = (CStringData*)large_blocks::Allocate(sizeof(CStringData) + nLen + 1);
     if (pData == NULL)
         return;
     pData->nAllocLength = nLen;
@@ -110,14 +111,14 @@ void CString::Reserve(int nLen) {
     int nAlloc = nLen < 16 ? 16 : nLen;
     if (nAlloc < GetData()->nAllocLength * 2)
         nAlloc = GetData()->nAllocLength * 2;
-    CStringData* pData = (CStringData*)malloc(sizeof(CStringData) + nAlloc + 1);
+    CStringData* pData = (CStringData*)large_blocks::Allocate(sizeof(CStringData) + nAlloc + 1);
     if (pData == NULL)
         return;
     pData->nAllocLength = nAlloc;
     pData->nDataLength = nOld;
     memcpy(pData->data(), m_pchData, nOld + 1);
     if (m_pchData != EmptyChars())
-        free(GetData());
+        large_blocks::Free(GetData());
     m_pchData = pData->data();
 }
 
