@@ -7,7 +7,10 @@
 // workbench's private memory does not keep growing.
 //
 // VEXILO_SOAK_EDITS sets the number of edits (scripts/soak runs the long one),
-// VEXILO_SEED repeats a run; the seed is printed.
+// VEXILO_SEED repeats a run; the seed is printed. VEXILO_SOAK_PATHS keeps a run to
+// some paths by name ("type,paste,reopen": the steps' names in stepPaths below, and
+// colour, reopen, save): a run of one path at a time shows which one a divergence or
+// a growth of memory comes with.
 #include "workbench_process.h"
 
 #include <afxres.h>
@@ -62,6 +65,18 @@ size_t PrivateBytes(DWORD process) {
     return counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
 }
 
+bool PathChosen(const char *name) {
+    static const char *paths = std::getenv("VEXILO_SOAK_PATHS");
+    if (!paths)
+        return true;
+    return (std::string(",") + paths + ",").find(std::string(",") + name + ",") != std::string::npos;
+}
+
+// The path of each kind of step that Soak::Step picks from.
+const char *const stepPaths[20] = {"click", "click", "click", "type", "type", "type", "keys",
+                                   "delete", "move", "paste", "comment", "undo", "bookmark", "fold",
+                                   "bookmark", "delete", "delete", "type", "type", "type"};
+
 class Soak {
 public:
     Soak(WorkbenchProcess &workbench_, std::uint32_t seed) : workbench(workbench_), random(seed) {}
@@ -77,7 +92,15 @@ public:
                                               SendMessageA(pane, SCI_GETMARGINWIDTHN_, 1, 0) +
                                               SendMessageA(pane, SCI_GETMARGINWIDTHN_, 2, 0));
         const int y = 4 + Pick(std::max<int>(client.bottom - 24, 8));
-        switch (Pick(20)) {
+        int kind = Pick(20);
+        for (int tries = 0; !PathChosen(stepPaths[kind]); tries++) {
+            if (tries == 1000) {
+                what = "nothing";
+                return true;
+            }
+            kind = Pick(20);
+        }
+        switch (kind) {
         case 0:
         case 1:
         case 2:
@@ -177,7 +200,9 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
     std::uint32_t seed = std::random_device{}();
     if (const char *text = std::getenv("VEXILO_SEED"))
         seed = static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10));
-    std::printf("soak: seed %u, %d edits (VEXILO_SEED, VEXILO_SOAK_EDITS)\n", static_cast<unsigned>(seed), edits);
+    const char *paths = std::getenv("VEXILO_SOAK_PATHS");
+    std::printf("soak: seed %u, %d edits (VEXILO_SEED, VEXILO_SOAK_EDITS), paths %s (VEXILO_SOAK_PATHS)\n",
+                static_cast<unsigned>(seed), edits, paths ? paths : "all");
 
     SampleCopy samples;
     samples.Write("Global.txt", LargeModule());
@@ -206,11 +231,11 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
         ASSERT_EQ(panes.size(), 2u) << "edit " << edit << ", seed " << seed;
         const int path = soak.Pick(400);
         bool ok = true;
-        if (path == 0) {
+        if (path == 0 && PathChosen("colour")) {
             what = "colour block";
             ok = soak.ColourBlock();
             colourBlocks++;
-        } else if (path == 1) {
+        } else if (path == 1 && PathChosen("reopen")) {
             // The module window closed with its changes kept, then opened again from the
             // configuration window (the global module is the one chosen there) and split.
             what = "close and reopen";
@@ -227,7 +252,7 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
         ASSERT_EQ(workbench.WaitForMessageBox(boxText, 0), nullptr)
             << "edit " << edit << " (" << what << ") brought up: " << boxText << ", seed " << seed;
 
-        const bool save = edit % 250 == 0 || edit == edits;
+        const bool save = PathChosen("save") && (edit % 250 == 0 || edit == edits);
         if (edit % 25 == 0 || save) {
             panes = ComponentWindows(workbench.MainWindow());
             ASSERT_EQ(panes.size(), 2u);
