@@ -281,6 +281,7 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
         }
     }
     const size_t memoryAtEnd = PrivateBytes(workbench.Id());
+    SaveScreenshot("soak.png");
     std::printf("soak: %d colour blocks, %d closings and reopenings of the module window\n", colourBlocks, reopenings);
     std::printf("soak: %d edits, %d checks, %d divergences; private memory %zu KB after %d edits, %zu KB at the "
                 "end (%+.1f %%)\n",
