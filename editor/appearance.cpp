@@ -75,6 +75,9 @@ void CScintillaWnd::ApplySettings() {
         SendSciMessage(SCI_SETFOLDFLAGS, nFoldFlags, 0);
 
     SendSciMessage(SCI_SETMARGINMASKN, 2, static_cast<LPARAM>(SC_MASK_FOLDERS));
+    // A collapsed block whose header line is edited away would keep its lines hidden
+    // with no header left to open them; the component opens such a block itself.
+    SendSciMessage(SCI_SETAUTOMATICFOLD, SC_AUTOMATICFOLD_CHANGE, 0);
     SendSciMessage(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER,
                    0);
     SendSciMessage(SCI_SETMOUSEDWELLTIME, 300, 0);

@@ -32,7 +32,8 @@ TEST_F(Appearance, DefaultSetUpInItsOrder) {
     for (int i = 0; i < 7; ++i)  // "fold" and the six kinds that are on by default
         expected.emplace_back(SCI_SETPROPERTY, rec.calls[expected.size()].wParam);
     const std::vector<std::pair<unsigned, uptr_t>> rest = {
-        {SCI_SETFOLDFLAGS, 32}, {SCI_SETMARGINMASKN, 2}, {SCI_SETMODEVENTMASK, 0x13},
+        {SCI_SETFOLDFLAGS, 32}, {SCI_SETMARGINMASKN, 2}, {SCI_SETAUTOMATICFOLD, SC_AUTOMATICFOLD_CHANGE},
+        {SCI_SETMODEVENTMASK, 0x13},
         {SCI_SETMOUSEDWELLTIME, 300},
         {SCI_STYLESETBACK, 38}, {SCI_STYLESETFORE, 38}, {SCI_STYLESETBOLD, 38},
         {SCI_STYLESETITALIC, 38}, {SCI_STYLESETFONT, 38}, {SCI_STYLESETSIZE, 38},

@@ -142,6 +142,28 @@ TEST_F(FoldedBlocks, ToggleBlockAtChoosesTheDeepToggleWithInnerBlocks) {
     EXPECT_TRUE(rec.Calls(SCI_TOGGLEFOLD).empty());
 }
 
+// Typing over a collapsed block's header: the block is gone, and so must be the hiding.
+TEST_F(ComponentWindow, ACollapsedBlockWhoseHeaderIsEditedAwayShowsItsLines) {
+    wnd.SetLexer(SCLEX_1C);
+    wnd.ApplySettings();
+    const auto replaceLine1 = [&](const char *pszLine) {
+        wnd.SendSciMessage(SCI_SETTARGETRANGE, wnd.SendSciMessage(SCI_POSITIONFROMLINE, 1),
+                           wnd.SendSciMessage(SCI_GETLINEENDPOSITION, 1));
+        wnd.SendSciMessage(SCI_REPLACETARGET, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(pszLine));
+        wnd.SendSciMessage(SCI_COLOURISE, 0, -1);
+    };
+    wnd.SetText("Процедура А()\r\n\tЕсли Б Тогда\r\n\t\tВ();\r\n\tКонецЕсли;\r\nКонецПроцедуры\r\n");
+    wnd.SendSciMessage(SCI_COLOURISE, 0, -1);
+    for (const char *pszLine : {"\tБ();", "\tКонецЕсли;", ""}) {
+        wnd.SendSciMessage(SCI_FOLDLINE, 1, SC_FOLDACTION_CONTRACT);
+        ASSERT_FALSE(wnd.SendSciMessage(SCI_GETLINEVISIBLE, 2));
+        replaceLine1(pszLine);
+        EXPECT_TRUE(wnd.SendSciMessage(SCI_GETLINEVISIBLE, 2)) << pszLine;
+        EXPECT_TRUE(wnd.SendSciMessage(SCI_GETLINEVISIBLE, 3)) << pszLine;
+        replaceLine1("\tЕсли Б Тогда");
+    }
+}
+
 TEST_F(ComponentWindow, FoldOnOpenAsksForTheKindsSwitchedOn) {
     const struct {
         BOOL bCustom, bComments, bMethods, bConditions, bLoops, bSub;

@@ -160,3 +160,28 @@ TEST_F(EditorCommandsE2E, ColourHighlightingFromTheToolbarMarksTheSelectedLines)
     EXPECT_TRUE(SendMessageA(reopened, sciMarkerGet, 3, 0) & colourMarkers);
     EXPECT_FALSE(SendMessageA(reopened, sciMarkerGet, 1, 0) & colourMarkers);
 }
+
+// A condition folded with a click in the fold margin, its first line then typed over
+// with the keyboard: the condition is gone, so its body is in sight again, and the
+// saved file has the new line in its place.
+TEST_F(EditorCommandsE2E, TypingOverAFoldedConditionsFirstLineShowsItsBody) {
+    ASSERT_TRUE(ClickToolbar(idExpandAll));
+    ASSERT_TRUE(WaitFor(editor, SCI_GETFOLDEXPANDED, 6, 1));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    const int condition = 8;  // "Если ПустоеЗначение(Склад) = 1 Тогда"
+    ASSERT_TRUE(workbench.ClickAt(editor, MarginPoint(editor, 2, condition)));
+    ASSERT_TRUE(WaitFor(editor, SCI_GETLINEVISIBLE, condition + 1, 0)) << "the click folds the condition";
+
+    ASSERT_TRUE(workbench.ClickAt(editor, LineStartPoint(editor, condition)));
+    ASSERT_TRUE(workbench.PressKey(VK_END));
+    ASSERT_TRUE(workbench.PressChord({VK_SHIFT, VK_HOME}));
+    ASSERT_TRUE(workbench.TypeText("Склад = 1"));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    for (int line = condition + 1; line <= condition + 3; line++)
+        EXPECT_TRUE(WaitFor(editor, SCI_GETLINEVISIBLE, line, 1)) << "line " << line << " in sight";
+    SaveScreenshot("folded-first-line-typed-over.png");
+
+    std::vector<std::string> expected = SplitLines(before);
+    expected[condition] = "\tСклад = 1";
+    EXPECT_EQ(SavedLines(), expected);
+}
