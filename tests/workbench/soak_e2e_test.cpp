@@ -65,8 +65,14 @@ size_t PrivateBytes(DWORD process) {
     return counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
 }
 
-bool PathChosen(const char *name) {
+// The paths a run is kept to, null for all of them.
+const char *ChosenPaths() {
     static const char *paths = std::getenv("VEXILO_SOAK_PATHS");
+    return paths;
+}
+
+bool PathChosen(const char *name) {
+    const char *paths = ChosenPaths();
     if (!paths)
         return true;
     return (std::string(",") + paths + ",").find(std::string(",") + name + ",") != std::string::npos;
@@ -200,9 +206,8 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
     std::uint32_t seed = std::random_device{}();
     if (const char *text = std::getenv("VEXILO_SEED"))
         seed = static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10));
-    const char *paths = std::getenv("VEXILO_SOAK_PATHS");
     std::printf("soak: seed %u, %d edits (VEXILO_SEED, VEXILO_SOAK_EDITS), paths %s (VEXILO_SOAK_PATHS)\n",
-                static_cast<unsigned>(seed), edits, paths ? paths : "all");
+                static_cast<unsigned>(seed), edits, ChosenPaths() ? ChosenPaths() : "all");
 
     SampleCopy samples;
     samples.Write("Global.txt", LargeModule());
