@@ -4,13 +4,31 @@ namespace {
 
 typedef int(__cdecl* PFN_SET_CONVIG_SERVICE)(CConvigService*);
 
+// A plug-in is built against the host's own libraries, which live beside the host's
+// executable, as the Configurator's do: its dependencies are looked for in its own
+// folder, in the host's folder and in the system's, wherever the host was started
+// from. The current folder and PATH are not searched, so a library there of the same
+// name is never taken for one of the host's.
+HMODULE LoadPluginLibrary(LPCSTR lpszFullPath) {
+    return ::LoadLibraryExA(lpszFullPath, NULL, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+}
+
+// The folder search above takes a full path only.
+CString FullPath(LPCSTR lpszPath) {
+    char szFull[MAX_PATH];
+    char* pFile = NULL;
+    const DWORD nLength = ::GetFullPathNameA(lpszPath, MAX_PATH, szFull, &pFile);
+    return nLength > 0 && nLength < MAX_PATH ? CString(szFull) : CString(lpszPath);
+}
+
 }  // namespace
 
 BOOL LoadPlugin(CConvigService* pService, LPCSTR lpszPath) {
-    HMODULE hModule = ::LoadLibraryExA(lpszPath, NULL, LOAD_WITH_ALTERED_SEARCH_PATH);
+    const CString strPath = FullPath(lpszPath);
+    HMODULE hModule = LoadPluginLibrary(strPath);
     if (!hModule) {
         CString strError;
-        strError.Format("Не удалось загрузить модуль расширения %s (ошибка %lu).", lpszPath, ::GetLastError());
+        strError.Format("Не удалось загрузить модуль расширения %s (ошибка %lu).", (LPCSTR)strPath, ::GetLastError());
         AfxMessageBox(strError, MB_ICONEXCLAMATION);
         return FALSE;
     }
