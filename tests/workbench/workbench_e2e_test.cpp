@@ -265,6 +265,26 @@ TEST(Workbench, PluginEditorTakesTheModuleWindowAndItsSplit) {
     EXPECT_EQ(workbench.CountWindows(componentClass, false, 2), 2) << "the second pane is the plug-in's editor too";
 }
 
+// As the README's hand command does: started from another folder, with the
+// configuration named relative to it. The plug-in needs the host's libraries beside
+// workbench.exe, not in the current folder.
+TEST(Workbench, PluginLoadsWhateverTheCurrentFolder) {
+    SampleCopy samples;
+    const std::string before = samples.Read("Global.txt");
+    const std::string folder = samples.Folder().substr(0, samples.Folder().size() - 1);
+    const size_t slash = folder.rfind('\\');
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({folder.substr(slash + 1), "--open", "Global.txt"}, folder.substr(0, slash + 1)));
+    HWND editor = workbench.WaitForFocus(componentClass);
+    std::string box;
+    EXPECT_EQ(workbench.WaitForMessageBox(box, 0), nullptr) << box;
+    SaveScreenshot("other_current_folder.png");
+    ASSERT_NE(editor, nullptr) << "the module did not open in the plug-in's editor";
+    ASSERT_TRUE(workbench.TypeText(typed));
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
+    EXPECT_EQ(WaitForChange(samples.Path("Global.txt"), before), typedBytes + before);
+}
+
 TEST(Workbench, ScreenshotHasRealContent) {
     SampleCopy samples;
     const std::string shot = TempPath("wb_e2e_shot.png");

@@ -257,7 +257,7 @@ WorkbenchProcess::~WorkbenchProcess() {
     }
 }
 
-bool WorkbenchProcess::Start(const std::vector<std::string> &args) {
+bool WorkbenchProcess::Start(const std::vector<std::string> &args, const std::string &currentFolder) {
     const std::string exe = ExeFolder() + "workbench.exe";
     std::string command = Quote(exe);
     for (const std::string &arg : args)
@@ -267,7 +267,7 @@ bool WorkbenchProcess::Start(const std::vector<std::string> &args) {
     std::vector<char> buffer(command.begin(), command.end());
     buffer.push_back('\0');
     return CreateProcessA(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          ExeFolder().c_str(), &startup, &info) != 0;
+                          currentFolder.empty() ? ExeFolder().c_str() : currentFolder.c_str(), &startup, &info) != 0;
 }
 
 int WorkbenchProcess::WaitForExit(DWORD milliseconds) {

@@ -23,8 +23,9 @@ private:
 class WorkbenchProcess {
 public:
     ~WorkbenchProcess();
-    // Starts bin\workbench.exe with the arguments; false when it cannot start.
-    bool Start(const std::vector<std::string> &args);
+    // Starts bin\workbench.exe with the arguments, in the current folder given (the
+    // bin folder when empty); false when it cannot start.
+    bool Start(const std::vector<std::string> &args, const std::string &currentFolder = "");
     // Waits for the process to end; its exit code, or -1 on a time-out (then it is ended).
     int WaitForExit(DWORD milliseconds);
 
