@@ -5,6 +5,7 @@
 #include "resource.h"
 #include "window_capture.h"
 #include "window_class.h"
+#include "window_layout.h"
 #include "workbench_app.h"
 
 #include <app_frame.h>
@@ -114,25 +115,16 @@ HMENU CMainFrame::GetModuleMenu() {
     return m_hMenuModule;
 }
 
-namespace {
-
-const int configWidth = 300;
-const int cascadeStep = 24;
-
-}
-
 CRect CMainFrame::ConfigWindowRect() {
     CRect client;
     ::GetClientRect(m_hWndMDIClient, &client);
-    return CRect(0, 0, std::min(configWidth, client.Width()), client.Height());
+    return CRect(0, 0, std::min(workbench::configWindowWidth, client.Width()), client.Height());
 }
 
 CRect CMainFrame::NextModuleWindowRect() {
     CRect client;
     ::GetClientRect(m_hWndMDIClient, &client);
-    const int step = (m_nModuleWindows++ % 5) * cascadeStep;
-    const int left = (m_pConfigWindow && client.Width() > 2 * configWidth ? configWidth : 0) + step;
-    return CRect(left, step, std::max(left + 200, (int)client.right), std::max(step + 150, (int)client.bottom));
+    return workbench::ModuleWindowRect(client.Width(), client.Height(), m_pConfigWindow != NULL, m_nModuleWindows++);
 }
 
 void CMainFrame::ShowConfigWindow() {

@@ -18,8 +18,8 @@ public:
     HWND GetStatusBar() const { return m_hWndStatus; }
     // The menu of module windows, with the popups that extensions added so far.
     HMENU GetModuleMenu();
-    // Where the next module window goes: right of the configuration window, a step
-    // down and right of the one before. The configuration window's place.
+    // Where the next module window goes (see window_layout.h). The configuration
+    // window's place.
     CRect NextModuleWindowRect();
     CRect ConfigWindowRect();
     // Shows the configuration window (made on first use).
