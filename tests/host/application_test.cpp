@@ -2,6 +2,7 @@
 // the extension host loading a plug-in with its toolbar.
 #include "host_fixture.h"
 
+#include <afxres.h>
 #include <afxvslot.h>
 #include <app_frame.h>
 #include <date.h>
@@ -11,6 +12,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 namespace {
@@ -96,6 +98,49 @@ TEST(HostApplication, AddMenuPutsCopiesOfThePopupsIntoTheMainMenu) {
     HMENU hModuleMenu = MainMenu();
     App()->MergeAddedMenus(hModuleMenu);
     EXPECT_EQ("Tintra", MenuText(hModuleMenu, 3));
+    ::DestroyMenu(hModuleMenu);
+
+    App()->m_pMainWnd = pOldMain;
+    pFrame->DestroyWindow();
+}
+
+// The MDI frame's own bar and a module window's bar, which has "Текст" too: the
+// added menu comes right before "Окна" in both, however many menus stand before it.
+TEST(HostApplication, AnAddedMenuKeepsItsPlaceBeforeTheWindowMenuInEveryBar) {
+    auto bar = [](std::initializer_list<const char*> names) {
+        HMENU hMenu = ::CreateMenu();
+        for (const char* pszName : names) {
+            HMENU hPopup = ::CreatePopupMenu();
+            if (std::string(pszName) == "Окна")
+                ::AppendMenuA(hPopup, MF_STRING, ID_WINDOW_CASCADE, "Каскадом");
+            ::AppendMenuA(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hPopup), pszName);
+        }
+        return hMenu;
+    };
+    auto texts = [](HMENU hMenu) {
+        std::string all;
+        for (int i = 0; i < ::GetMenuItemCount(hMenu); i++)
+            all += (i ? " " : "") + MenuText(hMenu, i);
+        return all;
+    };
+    CMDIFrameWnd* pFrame = new CMDIFrameWnd;
+    ASSERT_TRUE(pFrame->Create(NULL, "main"));
+    ::SetMenu(pFrame->GetSafeHwnd(), bar({"Файл", "Правка", "Окна"}));
+    CWnd* pOldMain = App()->m_pMainWnd;
+    App()->m_pMainWnd = pFrame;
+
+    HMENU hPlugin = ::CreateMenu();
+    ::AppendMenuA(hPlugin, MF_POPUP, reinterpret_cast<UINT_PTR>(::CreatePopupMenu()), "Tintra");
+    App()->AddMenu(hPlugin, 3);
+    ::DestroyMenu(hPlugin);
+    EXPECT_EQ("Файл Правка Tintra Окна", texts(::GetMenu(pFrame->GetSafeHwnd())));
+    HMENU hModuleMenu = bar({"Файл", "Текст", "Правка", "Окна"});
+    App()->MergeAddedMenus(hModuleMenu);
+    // The application keeps what other tests added before: each "Tintra" of theirs
+    // stands there too, all of them after "Правка" and before "Окна".
+    const std::string module = texts(hModuleMenu);
+    EXPECT_EQ(0u, module.find("Файл Текст Правка Tintra ")) << module;
+    EXPECT_EQ(module.size() - strlen(" Tintra Окна"), module.rfind(" Tintra Окна")) << module;
     ::DestroyMenu(hModuleMenu);
 
     App()->m_pMainWnd = pOldMain;

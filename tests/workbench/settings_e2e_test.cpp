@@ -21,9 +21,9 @@ const int fontButton = 1014;
 const int basicColours = 720;
 
 // The settings command of the plug-in's menu: with no module open the menu bar is
-// "Файл", "Правка", "Окна", "Tintra", and "Настройки..." ends the last of them.
+// "Файл", "Правка", "Tintra", "Окна", and "Настройки..." ends the third of them.
 HWND OpenSettings(WorkbenchProcess &workbench) {
-    return workbench.WaitForInputIdle() ? OpenMenuDialog(workbench, 3, 1, "Настройки") : nullptr;
+    return workbench.WaitForInputIdle() ? OpenMenuDialog(workbench, 2, 1, "Настройки") : nullptr;
 }
 
 }  // namespace

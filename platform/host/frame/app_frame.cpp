@@ -36,10 +36,27 @@ HMENU CopyPopup(HMENU hSource) {
     return hCopy;
 }
 
-void InsertPopup(HMENU hMenuBar, int nPos, const std::string& text, HMENU hPopup) {
+// The position of the MDI frame's window menu in hMenuBar, -1 when there is none.
+int WindowMenuPos(CWnd* pMainWnd, HMENU hMenuBar) {
+    CMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, pMainWnd);
+    HMENU hWindowMenu = pFrame ? pFrame->GetWindowMenuPopup(hMenuBar) : NULL;
+    for (int i = hWindowMenu ? ::GetMenuItemCount(hMenuBar) - 1 : -1; i >= 0; i--)
+        if (::GetSubMenu(hMenuBar, i) == hWindowMenu)
+            return i;
+    return -1;
+}
+
+// An added popup goes at its position, but never past the window menu: the frame's
+// menu bar and the module windows' bars differ in length, and the MDI frame switches
+// between them, so the window menu is what keeps an added menu in one place among the
+// others in every bar.
+void InsertPopup(CWnd* pMainWnd, HMENU hMenuBar, int nPos, const std::string& text, HMENU hPopup) {
     int nCount = ::GetMenuItemCount(hMenuBar);
     if (nPos < 0 || nPos > nCount)
         nPos = nCount;
+    const int nWindowMenu = WindowMenuPos(pMainWnd, hMenuBar);
+    if (nWindowMenu >= 0 && nPos > nWindowMenu)
+        nPos = nWindowMenu;
     ::InsertMenuA(hMenuBar, nPos, MF_BYPOSITION | MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(hPopup),
                   text.c_str());
 }
@@ -82,9 +99,9 @@ void CAppFrame::AddMenu(HMENU hMenu, int nPos) {
         hDefault = static_cast<CFrameWnd*>(pMainWnd)->m_hMenuDefault;
     for (const CAppFrameData::Popup& popup : added) {
         if (hMain)
-            InsertPopup(hMain, popup.nPos, popup.text, CopyPopup(popup.hMenu));
+            InsertPopup(pMainWnd, hMain, popup.nPos, popup.text, CopyPopup(popup.hMenu));
         if (hDefault && hDefault != hMain)
-            InsertPopup(hDefault, popup.nPos, popup.text, CopyPopup(popup.hMenu));
+            InsertPopup(pMainWnd, hDefault, popup.nPos, popup.text, CopyPopup(popup.hMenu));
         m_pData->popups.push_back(popup);
     }
 }
@@ -105,5 +122,5 @@ void CAppFrame::MergeAddedMenus(HMENU hMenuBar) {
     if (!hMenuBar)
         return;
     for (const CAppFrameData::Popup& popup : m_pData->popups)
-        InsertPopup(hMenuBar, popup.nPos, popup.text, CopyPopup(popup.hMenu));
+        InsertPopup(m_pMainWnd, hMenuBar, popup.nPos, popup.text, CopyPopup(popup.hMenu));
 }

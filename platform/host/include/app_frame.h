@@ -19,10 +19,12 @@ public:
     ~CAppFrame();
 
     // Puts copies of the popups of hMenu into the main menu, starting at position
-    // nPos (clamped to the menu's end); the caller still owns hMenu. The caller
+    // nPos (clamped to the menu's end, and, when the main window is an MDI frame, to
+    // the place before its window menu); the caller still owns hMenu. The caller
     // redraws the menu bar.
     void AddMenu(HMENU hMenu, int nPos);
-    // Inserts the popups added so far into hMenuBar at their positions.
+    // Inserts the popups added so far into hMenuBar at their positions, clamped the
+    // same way.
     void MergeAddedMenus(HMENU hMenuBar);
 
 private:
