@@ -19,7 +19,7 @@ RECT ModuleWindowRect(int clientWidth, int clientHeight, bool bConfigWindow, int
     const int room = std::min(clientWidth - left - leastWidth, clientHeight - leastHeight);
     const int steps = std::max(1, std::min(cascadeSteps, 1 + room / cascadeStep));
     const int offset = (std::max(0, nOpened) % steps) * cascadeStep;
-    RECT rect = {left + offset, offset, std::max(clientWidth, left + offset), std::max(clientHeight, offset)};
+    RECT rect = {left + offset, offset, clientWidth, clientHeight};
     return rect;
 }
 
