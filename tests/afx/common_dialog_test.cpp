@@ -1,6 +1,8 @@
 // The real common dialogs: the colour dialog starts at the given colour, and the font
-// dialog built from a character format runs a hook put in front of the library's.
+// dialog built from a character format runs a hook put in front of the library's. The
+// library's modal dialogs, common ones included, open centred over their owner.
 #include "afx_test_support.h"
+#include "ext/testext.h"
 #include <afxdlgs.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@ namespace {
 
 HWND g_hCommonDialog = NULL;
 int g_nButton = IDOK;
+RECT g_rcShown = {};
 
 BOOL CALLBACK FindDialog(HWND hWnd, LPARAM) {
     char szClass[16];
@@ -26,6 +29,7 @@ void CALLBACK PressButton(HWND, UINT, UINT_PTR idEvent, DWORD) {
     if (g_hCommonDialog == NULL)
         return;
     ::KillTimer(NULL, idEvent);
+    ::GetWindowRect(g_hCommonDialog, &g_rcShown);
     ::PostMessageA(g_hCommonDialog, WM_COMMAND, g_nButton, (LPARAM)::GetDlgItem(g_hCommonDialog, g_nButton));
 }
 
@@ -92,4 +96,34 @@ TEST(CommonDialogTest, FontDialogFromCharacterFormatWithHook) {
     EXPECT_TRUE(dlg.IsUnderline());
     EXPECT_FALSE(dlg.IsItalic());
     EXPECT_EQ(100, dlg.GetSize());
+}
+
+TEST(CommonDialogTest, ModalDialogsOpenCentredOverTheirOwner) {
+    HWND hOwner = ::CreateWindowExA(0, "STATIC", "владелец", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 40, 60,
+        720, 560, NULL, NULL, NULL, NULL);
+    ASSERT_NE(nullptr, hOwner);
+    CWnd* pOwner = CWnd::FromHandle(hOwner);
+    CDialog program(IDD_OWNED, pOwner);
+    CColorDialog colour(0, 0, pOwner);
+    CFontDialog font((LPLOGFONT)NULL, CF_SCREENFONTS, NULL, pOwner);
+    // A hook of the caller's that answers the initialisation itself.
+    g_pfnLibraryHook = font.m_cf.lpfnHook;
+    font.m_cf.lpfnHook = FontHook;
+    const struct {
+        const char* pszName;
+        CDialog* pDialog;
+    } cases[] = {{"colour", &colour}, {"font", &font}, {"dialog of a template", &program}};
+    RECT rcOwner;
+    ::GetWindowRect(hOwner, &rcOwner);
+    for (const auto& c : cases) {
+        g_rcShown = RECT();
+        g_nButton = IDCANCEL;
+        UINT_PTR timer = ::SetTimer(NULL, 0, 100, PressButton);
+        EXPECT_EQ(IDCANCEL, c.pDialog->DoModal()) << c.pszName;
+        ::KillTimer(NULL, timer);
+        EXPECT_NE(0, g_rcShown.right - g_rcShown.left) << c.pszName;
+        EXPECT_NEAR((rcOwner.left + rcOwner.right) / 2, (g_rcShown.left + g_rcShown.right) / 2, 1) << c.pszName;
+        EXPECT_NEAR((rcOwner.top + rcOwner.bottom) / 2, (g_rcShown.top + g_rcShown.bottom) / 2, 1) << c.pszName;
+    }
+    ::DestroyWindow(hOwner);
 }

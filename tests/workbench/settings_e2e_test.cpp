@@ -94,3 +94,27 @@ TEST(SettingsDialog, TabWidthAndKeywordColourReachTheNextEditor) {
     EXPECT_EQ(SendMessageA(editor, SCI_GETTABWIDTH, 0, 0), 8);
     EXPECT_EQ(static_cast<COLORREF>(SendMessageA(editor, SCI_STYLEGETFORE, keywordStyle, 0)), keyword);
 }
+
+// The settings dialog opens over the main window, and the font and colour dialogs of a
+// style over the settings dialog, each centred on the window it belongs to; the
+// style sample shows the whole name of the global module's methods.
+TEST(SettingsDialog, DialogsOpenCentredOverTheirOwners) {
+    SampleCopy samples;
+    WorkbenchProcess workbench;
+    ASSERT_TRUE(workbench.Start({samples.Folder()}));
+    ASSERT_NE(workbench.WaitForFocus("SysTreeView32"), nullptr);
+    HWND dialog = OpenSettings(workbench);
+    ASSERT_NE(dialog, nullptr) << "the plug-in's menu opens the settings dialog";
+    std::string why;
+    EXPECT_TRUE(CentredOver(dialog, workbench.MainWindow(), why)) << "the settings dialog: " << why;
+    SaveScreenshot("settings-dialog-place.png");
+
+    for (int button : {fontButton, foreColourButton}) {
+        HWND opened = ClickForDialog(workbench, dialog, button);
+        ASSERT_NE(opened, nullptr) << button;
+        EXPECT_TRUE(CentredOver(opened, dialog, why)) << "the dialog of button " << button << ": " << why;
+        SaveScreenshot(std::string("settings-dialog-") + std::to_string(button) + "-place.png");
+        ASSERT_TRUE(ClickToClose(workbench, opened, IDCANCEL, dialog));
+    }
+    ASSERT_TRUE(ClickToClose(workbench, dialog, IDCANCEL));
+}

@@ -136,6 +136,23 @@ inline bool ClickItem(WorkbenchProcess &workbench, HWND dialog, int id) {
 
 constexpr DWORD retryAfter = 10000;
 
+// Whether a dialog opened centred over the window it belongs to, as the class
+// library centres a modal dialog (within a few pixels of the owner's centre, and on
+// the screen); `why` says where it is otherwise.
+inline bool CentredOver(HWND dialog, HWND owner, std::string &why) {
+    RECT box = {}, under = {};
+    GetWindowRect(dialog, &box);
+    GetWindowRect(owner, &under);
+    const int dx = (box.left + box.right) / 2 - (under.left + under.right) / 2;
+    const int dy = (box.top + box.bottom) / 2 - (under.top + under.bottom) / 2;
+    why = "at " + std::to_string(box.left) + "," + std::to_string(box.top) + " (" +
+          std::to_string(box.right - box.left) + "x" + std::to_string(box.bottom - box.top) +
+          "), its owner at " + std::to_string(under.left) + "," + std::to_string(under.top) + " (" +
+          std::to_string(under.right - under.left) + "x" + std::to_string(under.bottom - under.top) + ")";
+    const int slack = 4;
+    return std::abs(dx) <= slack && std::abs(dy) <= slack && box.left >= 0 && box.top >= 0;
+}
+
 // Clicks the button of `dialog` that opens another dialog (a message box too); that one.
 inline HWND ClickForDialog(WorkbenchProcess &workbench, HWND dialog, int id) {
     for (int attempt = 0; attempt < 3; attempt++) {

@@ -1,5 +1,6 @@
 // The common dialogs of comdlg32 behind the library's classes.
 #include "afxdlgs.h"
+#include "dispatch.h"
 
 IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
 IMPLEMENT_DYNAMIC(CColorDialog, CCommonDialog)
@@ -9,6 +10,57 @@ IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
 UINT_PTR CALLBACK AfxCommDlgProc(HWND, UINT message, WPARAM, LPARAM) {
     // Initialisation goes on as usual (default focus); everything else is the dialog's.
     return message == WM_INITDIALOG ? TRUE : 0;
+}
+
+namespace {
+
+// The system places a common dialog at a corner of its owner. The library centres the
+// ones it runs over their owners, as it does its own dialogs: the dialog's window is
+// subclassed from its creation until its WM_INITDIALOG has been handled, whatever hook
+// the caller put in front of the library's.
+const char kSuperProp[] = "AfxCommDlgSuper";
+HHOOK s_hCentreHook = NULL;
+
+LRESULT CALLBACK CentringWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    WNDPROC pfnSuper = (WNDPROC)::GetPropA(hWnd, kSuperProp);
+    if (message != WM_INITDIALOG && message != WM_NCDESTROY)
+        return ::CallWindowProcA(pfnSuper, hWnd, message, wParam, lParam);
+    ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)pfnSuper);
+    ::RemovePropA(hWnd, kSuperProp);
+    const afx_internal::DialogPlace before = afx_internal::PlaceBeforeInit(hWnd);
+    const LRESULT lResult = ::CallWindowProcA(pfnSuper, hWnd, message, wParam, lParam);
+    if (message == WM_INITDIALOG)
+        afx_internal::CentreAfterInit(hWnd, before);
+    return lResult;
+}
+
+LRESULT CALLBACK CentreCbtHook(int code, WPARAM wParam, LPARAM lParam) {
+    HHOOK hHook = s_hCentreHook;
+    const LRESULT lResult = ::CallNextHookEx(hHook, code, wParam, lParam);
+    if (code == HCBT_CREATEWND && !(((CBT_CREATEWND*)lParam)->lpcs->style & WS_CHILD)) {
+        // The dialog is the first top-level window the call creates.
+        HWND hWnd = (HWND)wParam;
+        ::SetPropA(hWnd, kSuperProp, (HANDLE)::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)CentringWndProc));
+        ::UnhookWindowsHookEx(hHook);
+        s_hCentreHook = NULL;
+    }
+    return lResult;
+}
+
+// Around one call that runs a common dialog.
+class CentredCommonDialog {
+public:
+    CentredCommonDialog() {
+        if (s_hCentreHook == NULL)
+            s_hCentreHook = ::SetWindowsHookExA(WH_CBT, CentreCbtHook, NULL, ::GetCurrentThreadId());
+    }
+    ~CentredCommonDialog() {
+        if (s_hCentreHook != NULL)
+            ::UnhookWindowsHookEx(s_hCentreHook);
+        s_hCentreHook = NULL;
+    }
+};
+
 }
 
 CCommonDialog::CCommonDialog(CWnd* pParentWnd) : CDialog((UINT)0, pParentWnd) {}
@@ -45,6 +97,7 @@ CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd* pParentWnd) : 
 
 INT_PTR CColorDialog::DoModal() {
     m_cc.hwndOwner = GetOwnerHwnd();
+    CentredCommonDialog centred;
     return ::ChooseColorA(&m_cc) ? IDOK : IDCANCEL;
 }
 
@@ -127,6 +180,7 @@ DWORD CFontDialog::FillInLogFont(const CHARFORMAT& cf) {
 INT_PTR CFontDialog::DoModal() {
     m_cf.hwndOwner = GetOwnerHwnd();
     m_cf.lpLogFont = &m_lf;
+    CentredCommonDialog centred;
     return ::ChooseFontA(&m_cf) ? IDOK : IDCANCEL;
 }
 

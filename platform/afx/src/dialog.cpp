@@ -30,6 +30,56 @@ HINSTANCE FindTemplateModule(const CDialog* pDialog, LPCSTR lpszTemplateName) {
     return AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
 }
 
+// A template that places its dialog itself (centred by the system, at absolute or
+// non-zero coordinates) keeps that place.
+BOOL TemplateLeavesPlace(LPCDLGTEMPLATE lpTemplate) {
+    if (lpTemplate == NULL)
+        return TRUE;
+    DWORD dwStyle = lpTemplate->style;
+    short x = lpTemplate->x, y = lpTemplate->y;
+    const WORD* pWords = (const WORD*)lpTemplate;
+    if (pWords[0] == 1 && pWords[1] == 0xFFFF) {
+        // DLGTEMPLATEEX: version, signature, help ID, extended style, style, count, x, y.
+        dwStyle = *(const DWORD*)(pWords + 6);
+        x = (short)pWords[9];
+        y = (short)pWords[10];
+    }
+    return !(dwStyle & (DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN)) && x == 0 && y == 0;
+}
+
+LPCDLGTEMPLATE FindTemplate(const CDialog* pDialog, LPCSTR lpszTemplateName, HINSTANCE& hInst) {
+    hInst = FindTemplateModule(pDialog, lpszTemplateName);
+    HRSRC hResource = ::FindResourceA(hInst, lpszTemplateName, RT_DIALOG);
+    if (hResource == NULL)
+        return NULL;
+    return (LPCDLGTEMPLATE)::LockResource(::LoadResource(hInst, hResource));
+}
+
+}
+
+namespace afx_internal {
+
+DialogPlace PlaceBeforeInit(HWND hWnd) {
+    DialogPlace place;
+    ::GetWindowRect(hWnd, &place.rect);
+    place.dwStyle = (DWORD)::GetWindowLongA(hWnd, GWL_STYLE);
+    return place;
+}
+
+void CentreAfterInit(HWND hWnd, const DialogPlace& before) {
+    if (!::IsWindow(hWnd) || (before.dwStyle & WS_VISIBLE) ||
+        (::GetWindowLongA(hWnd, GWL_STYLE) & (WS_VISIBLE | WS_CHILD)))
+        return;
+    RECT rect;
+    ::GetWindowRect(hWnd, &rect);
+    if (rect.left != before.rect.left || rect.top != before.rect.top)
+        return;
+    HWND hOwner = ::GetWindow(hWnd, GW_OWNER);
+    if (hOwner != NULL && ::IsWindowEnabled(hOwner))
+        return;   // modeless
+    CWnd::FromHandle(hWnd)->CenterWindow();
+}
+
 }
 
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
@@ -38,7 +88,16 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
     if (pWnd == NULL || !pWnd->IsKindOf(RUNTIME_CLASS(CDialog)))
         return TRUE;
-    return ((CDialog*)pWnd)->OnInitDialog();
+    CDialog* pDialog = (CDialog*)pWnd;
+    const afx_internal::DialogPlace before = afx_internal::PlaceBeforeInit(hWnd);
+    const BOOL bResult = pDialog->OnInitDialog();
+    HINSTANCE hInst = NULL;
+    LPCDLGTEMPLATE lpTemplate = pDialog->m_lpDialogTemplate;
+    if (lpTemplate == NULL)
+        lpTemplate = FindTemplate(pDialog, pDialog->m_lpszTemplateName, hInst);
+    if (TemplateLeavesPlace(lpTemplate))
+        afx_internal::CentreAfterInit(hWnd, before);
+    return bResult;
 }
 
 CDialog::CDialog()
@@ -106,15 +165,8 @@ void CDialog::PostModal() {}
 INT_PTR CDialog::DoModal() {
     LPCDLGTEMPLATE lpTemplate = m_lpDialogTemplate;
     HINSTANCE hInst = AfxGetInstanceHandle();
-    if (lpTemplate == NULL) {
-        hInst = FindTemplateModule(this, m_lpszTemplateName);
-        HRSRC hResource = ::FindResourceA(hInst, m_lpszTemplateName, RT_DIALOG);
-        if (hResource == NULL)
-            return -1;
-        lpTemplate = (LPCDLGTEMPLATE)::LockResource(::LoadResource(hInst, hResource));
-        if (lpTemplate == NULL)
-            return -1;
-    }
+    if (lpTemplate == NULL && (lpTemplate = FindTemplate(this, m_lpszTemplateName, hInst)) == NULL)
+        return -1;
 
     HWND hWndParent = PreModal();
     BOOL bEnableParent = FALSE;

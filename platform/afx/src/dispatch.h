@@ -68,4 +68,13 @@ BOOL CreatedOrDetach(CWnd* pWnd, HWND hWnd);
 void RegisterClasses();
 // Temporary objects of handles made since the last idle moment.
 void DeleteTempObjects();
+// A dialog's place before its WM_INITDIALOG, and what the library does after it: a
+// modal dialog (hidden, with its owner disabled) that its initialisation did not move
+// is centred over its owner.
+struct DialogPlace {
+    RECT rect;
+    DWORD dwStyle;
+};
+DialogPlace PlaceBeforeInit(HWND hWnd);
+void CentreAfterInit(HWND hWnd, const DialogPlace& before);
 }

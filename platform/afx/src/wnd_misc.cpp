@@ -1,6 +1,8 @@
 // CWnd: the default message handlers and the thin wrappers that do more than one call.
 #include "afxwin.h"
 
+#include <algorithm>
+
 // Each default handler passes its message on unchanged.
 int CWnd::OnCreate(LPCREATESTRUCT) { return (int)Default(); }
 void CWnd::OnDestroy() { Default(); }
@@ -130,21 +132,33 @@ BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int c
     return ::SetWindowPos(m_hWnd, hWndInsertAfter, x, y, cx, cy, nFlags);
 }
 
+// A child is centred in its parent's client area. A pop-up is centred over its owner
+// (over the work area when the owner is hidden or minimised) and kept on the work area.
 void CWnd::CenterWindow(CWnd* pAlternateOwner) {
+    const BOOL bChild = (GetStyle() & WS_CHILD) != 0;
     HWND hWndCenter = pAlternateOwner != NULL ? pAlternateOwner->m_hWnd : ::GetWindow(m_hWnd, GW_OWNER);
-    if (GetStyle() & WS_CHILD)
+    if (bChild)
         hWndCenter = ::GetParent(m_hWnd);
     CRect rcDlg;
     GetWindowRect(&rcDlg);
-    CRect rcArea;
-    if (hWndCenter != NULL && !(GetStyle() & WS_CHILD))
-        ::GetWindowRect(hWndCenter, &rcArea);
-    else if (hWndCenter != NULL)
+    CRect rcArea, rcCenter;
+    if (bChild) {
         ::GetClientRect(hWndCenter, &rcArea);
-    else
+        rcCenter = rcArea;
+    } else {
+        const DWORD dwCenterStyle = hWndCenter != NULL ? (DWORD)::GetWindowLongA(hWndCenter, GWL_STYLE) : 0;
+        if (!(dwCenterStyle & WS_VISIBLE) || (dwCenterStyle & WS_MINIMIZE))
+            hWndCenter = NULL;
         ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcArea, 0);
-    int x = (rcArea.left + rcArea.right) / 2 - rcDlg.Width() / 2;
-    int y = (rcArea.top + rcArea.bottom) / 2 - rcDlg.Height() / 2;
+        if (hWndCenter != NULL)
+            ::GetWindowRect(hWndCenter, &rcCenter);
+        else
+            rcCenter = rcArea;
+    }
+    int x = (rcCenter.left + rcCenter.right) / 2 - rcDlg.Width() / 2;
+    int y = (rcCenter.top + rcCenter.bottom) / 2 - rcDlg.Height() / 2;
+    x = std::max((int)rcArea.left, std::min(x, (int)rcArea.right - rcDlg.Width()));
+    y = std::max((int)rcArea.top, std::min(y, (int)rcArea.bottom - rcDlg.Height()));
     ::SetWindowPos(m_hWnd, NULL, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
