@@ -43,7 +43,10 @@ LONG PointsToTwips(int nPoints, int nPixelsPerInch) {
 void MakeCharFormat(const StyleEntry& style, int nPixelsPerInch, CHARFORMAT& cf) {
     memset(&cf, 0, sizeof(cf));
     cf.cbSize = sizeof(cf);
-    cf.dwMask = CFM_SIZE | CFM_FACE | CFM_COLOR | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE;
+    cf.dwMask = CFM_SIZE | CFM_FACE | CFM_COLOR | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_CHARSET;
+    // The editor draws every style in the Cyrillic character set (module texts are
+    // Windows-1251): the sample and the font dialog take that script too.
+    cf.bCharSet = RUSSIAN_CHARSET;
     cf.dwEffects = (style.m_bBold ? CFE_BOLD : 0) | (style.m_bItalic ? CFE_ITALIC : 0) |
                    (style.m_bUnderline ? CFE_UNDERLINE : 0);
     cf.yHeight = PointsToTwips(style.m_nSize, nPixelsPerInch);
@@ -102,6 +105,9 @@ void CSettingsDlg::ShowSample(StyleEntry* pStyle) {
     CHARFORMAT cf;
     MakeCharFormat(*pStyle, ScreenPixelsPerInch(), cf);
     m_wndSample.SetSelectionCharFormat(cf);
+    // The caret back at the start, so that a sample wider than its box shows its
+    // beginning rather than its end.
+    m_wndSample.SetSel(0, 0);
 }
 
 UINT_PTR CALLBACK CSettingsDlg::FontDialogHook(HWND hDlg, UINT message, WPARAM wParam,

@@ -12,7 +12,8 @@ int ScreenPixelsPerInch();
 // A height in points as twips, through whole pixels of a screen of that resolution.
 LONG PointsToTwips(int nPoints, int nPixelsPerInch);
 
-// Face, text colour, bold, italic, underline and size of the style.
+// Face, text colour, bold, italic, underline and size of the style, in the Cyrillic
+// character set.
 void MakeCharFormat(const StyleEntry& style, int nPixelsPerInch, CHARFORMAT& cf);
 
 // The font chosen in the font dialog: face, bold only at weight 700, italic,

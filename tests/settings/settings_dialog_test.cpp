@@ -464,6 +464,62 @@ TEST_F(SettingsDialog, StylesEnableTheirButtonsAndShowTheirSamples) {
     EXPECT_EQ(StyleIndex::UserKeyWords, m_dlg.m_nCurStyle);
 }
 
+// Where the sample's first letter sits in its box and how far its text reaches, in
+// the style's own font: the box shows it whole when both lie inside.
+struct SampleReach {
+    LONG nLeft, nRight, nWidth;
+};
+
+SampleReach MeasureSample(HWND hSample, const StyleEntry& style) {
+    POINTL pt = {};
+    ::SendMessageA(hSample, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&pt), 0);
+    RECT rc;
+    ::GetClientRect(hSample, &rc);
+    char szText[256] = "";
+    ::GetWindowTextA(hSample, szText, sizeof(szText));
+    HDC hDC = ::GetDC(hSample);
+    HFONT hFont = ::CreateFontA(-MulDiv(style.m_nSize, ScreenPixelsPerInch(), 72), 0, 0, 0,
+                                style.m_bBold ? FW_BOLD : FW_NORMAL, style.m_bItalic, style.m_bUnderline,
+                                FALSE, RUSSIAN_CHARSET, 0, 0, 0, 0, style.m_strFont);
+    HGDIOBJ hOld = ::SelectObject(hDC, hFont);
+    SIZE size = {};
+    ::GetTextExtentPoint32A(hDC, szText, lstrlenA(szText), &size);
+    ::SelectObject(hDC, hOld);
+    ::DeleteObject(hFont);
+    ::ReleaseDC(hSample, hDC);
+    return {pt.x, pt.x + size.cx, rc.right};
+}
+
+// Every style's sample shows whole at its default font; one too wide for the box still
+// shows its start.
+TEST_F(SettingsDialog, SamplesShowWholeAtTheirDefaultFont) {
+    m_dlg.LoadSettings();
+    std::vector<std::string> cut;
+    SampleReach big = {};
+    Run({[&] {
+        if (!Up())
+            return false;
+        for (int nStyle = 0; nStyle < StyleIndex::Count; nStyle++) {
+            SelectStyle(nStyle);
+            if (Text(IDC_STYLE_SAMPLE).empty())
+                continue;
+            const SampleReach reach = MeasureSample(Item(IDC_STYLE_SAMPLE), m_dlg.Style(nStyle));
+            if (reach.nLeft < 0 || reach.nRight > reach.nWidth)
+                cut.push_back(Text(IDC_STYLE_SAMPLE) + " from " + std::to_string(reach.nLeft) + " to " +
+                              std::to_string(reach.nRight) + " in " + std::to_string(reach.nWidth));
+        }
+        // A long first word of the list stands for the additional keywords.
+        SetText(IDC_WORD_EDIT, "обработкапроведениядокументаприходнаянакладная");
+        Click(IDC_WORD_ADD);
+        SelectStyle(StyleIndex::UserKeyWords);
+        big = MeasureSample(Item(IDC_STYLE_SAMPLE), m_dlg.UserKeyWords);
+        return true;
+    }}, IDCANCEL);
+    EXPECT_EQ(std::vector<std::string>(), cut);
+    EXPECT_GT(big.nRight, big.nWidth) << "the long word is too wide for the box";
+    EXPECT_GE(big.nLeft, 0) << "the sample starts at its first letter";
+}
+
 TEST_F(SettingsDialog, DateSampleIsTodayAsALiteral) {
     const CDate day(2007, 3, 5);
     CDate::OverrideCurrentDate(&day);
@@ -544,9 +600,11 @@ TEST_F(SettingsDialog, EditorBackgroundCarriesTheStylesThatShareIt) {
     EXPECT_EQ(0xFFFFFFu, m_dlg.GlobalMethods.m_crBack);
 }
 
-TEST_F(SettingsDialog, FontDialogHasNoColourAndNoStrikeout) {
+TEST_F(SettingsDialog, FontDialogHasNoColourAndNoStrikeoutAndTheCyrillicScript) {
+    const int kScriptBox = 1140;
     m_dlg.LoadSettings();
     std::vector<int> visible;
+    int nScript = -1;
     bool bOpened = false;
     const StyleEntry before = m_dlg.KeyWord;
     Run({[&] {
@@ -564,12 +622,16 @@ TEST_F(SettingsDialog, FontDialogHasNoColourAndNoStrikeout) {
                  if (::IsWindowVisible(::GetDlgItem(hFont, nControl)))
                      visible.push_back(nControl);
              }
+             HWND hScript = ::GetDlgItem(hFont, kScriptBox);
+             nScript = static_cast<int>(
+                 ::SendMessageA(hScript, CB_GETITEMDATA, ::SendMessageA(hScript, CB_GETCURSEL, 0, 0), 0));
              ::SendMessageA(hFont, WM_COMMAND, IDOK, 0);
              return true;
          }},
         IDCANCEL);
     EXPECT_TRUE(bOpened);
     EXPECT_EQ(std::vector<int>{1041}, visible);  // underline stays
+    EXPECT_EQ(RUSSIAN_CHARSET, nScript) << "the script of the editor's texts";
     // OK on the font it started with gives the style back as it was.
     EXPECT_EQ(Str(before.m_strFont), Str(m_dlg.KeyWord.m_strFont));
     EXPECT_EQ(before.m_nSize, m_dlg.KeyWord.m_nSize);

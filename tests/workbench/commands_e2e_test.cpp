@@ -70,6 +70,8 @@ TEST_F(EditorCommandsE2E, ModifiedLineListFromTheToolbarTakesTheCaretToTheChosen
     ASSERT_TRUE(ClickToolbar(idModifiedList));
     HWND dialog = WaitForDialog(workbench, " Измененные строки");
     ASSERT_NE(dialog, nullptr) << "the modified-line list opens";
+    std::string why;
+    EXPECT_TRUE(CentredOver(dialog, workbench.MainWindow(), why)) << "the list: " << why;
     HWND list = GetDlgItem(dialog, idLineList);
     ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 3);
     ASSERT_TRUE(workbench.ClickAt(list, ListItemCentre(list, 1)));

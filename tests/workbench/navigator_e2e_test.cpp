@@ -136,6 +136,8 @@ TEST(Navigator, FilterTypedThenEnterJumpsToTheProcedure) {
     ASSERT_NE(filter, nullptr) << "the procedure list opens with the focus in its filter";
     ASSERT_EQ(GetDlgCtrlID(filter), filterID);
     HWND dialog = GetParent(filter);
+    std::string why;
+    EXPECT_TRUE(reach::CentredOver(dialog, workbench.MainWindow(), why)) << "the procedure list: " << why;
     HWND list = GetDlgItem(dialog, listID);
     const int all = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
     EXPECT_EQ(all, 2);

@@ -17,6 +17,8 @@ const int keywordStyle = 3;
 const int tabWidthField = 1020;
 const int foreColourButton = 1015;
 const int fontButton = 1014;
+const int styleList = 1012;
+const int styleSample = 1013;
 // The basic colours of the system's colour dialog.
 const int basicColours = 720;
 
@@ -96,8 +98,7 @@ TEST(SettingsDialog, TabWidthAndKeywordColourReachTheNextEditor) {
 }
 
 // The settings dialog opens over the main window, and the font and colour dialogs of a
-// style over the settings dialog, each centred on the window it belongs to; the
-// style sample shows the whole name of the global module's methods.
+// style over the settings dialog, each centred on the window it belongs to.
 TEST(SettingsDialog, DialogsOpenCentredOverTheirOwners) {
     SampleCopy samples;
     WorkbenchProcess workbench;
@@ -108,6 +109,14 @@ TEST(SettingsDialog, DialogsOpenCentredOverTheirOwners) {
     std::string why;
     EXPECT_TRUE(CentredOver(dialog, workbench.MainWindow(), why)) << "the settings dialog: " << why;
     SaveScreenshot("settings-dialog-place.png");
+
+    // The last style of the list, the global module's methods, by the keyboard.
+    HWND styles = GetDlgItem(dialog, styleList);
+    ASSERT_TRUE(workbench.ClickAt(styles, ListItemCentre(styles, 0)));
+    ASSERT_TRUE(workbench.PressKey(VK_END));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    EXPECT_EQ(WindowTextOf(GetDlgItem(dialog, styleSample)), "ПриНачалеРаботыСистемы");
+    SaveScreenshot("settings-dialog-global-methods.png", dialog);
 
     for (int button : {fontButton, foreColourButton}) {
         HWND opened = ClickForDialog(workbench, dialog, button);
