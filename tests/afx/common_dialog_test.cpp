@@ -102,7 +102,10 @@ TEST(CommonDialogTest, ModalDialogsOpenCentredOverTheirOwner) {
     HWND hOwner = ::CreateWindowExA(0, "STATIC", "владелец", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 40, 60,
         720, 560, NULL, NULL, NULL, NULL);
     ASSERT_NE(nullptr, hOwner);
-    CWnd* pOwner = CWnd::FromHandle(hOwner);
+    // Attached for good: a temporary object would go at the first idle moment.
+    CWnd owner;
+    owner.Attach(hOwner);
+    CWnd* pOwner = &owner;
     CDialog program(IDD_OWNED, pOwner);
     CColorDialog colour(0, 0, pOwner);
     CFontDialog font((LPLOGFONT)NULL, CF_SCREENFONTS, NULL, pOwner);
@@ -112,7 +115,7 @@ TEST(CommonDialogTest, ModalDialogsOpenCentredOverTheirOwner) {
     const struct {
         const char* pszName;
         CDialog* pDialog;
-    } cases[] = {{"colour", &colour}, {"font", &font}, {"dialog of a template", &program}};
+    } cases[] = {{"dialog of a template", &program}, {"colour", &colour}, {"font", &font}};
     RECT rcOwner;
     ::GetWindowRect(hOwner, &rcOwner);
     for (const auto& c : cases) {
@@ -125,5 +128,5 @@ TEST(CommonDialogTest, ModalDialogsOpenCentredOverTheirOwner) {
         EXPECT_NEAR((rcOwner.left + rcOwner.right) / 2, (g_rcShown.left + g_rcShown.right) / 2, 1) << c.pszName;
         EXPECT_NEAR((rcOwner.top + rcOwner.bottom) / 2, (g_rcShown.top + g_rcShown.bottom) / 2, 1) << c.pszName;
     }
-    ::DestroyWindow(hOwner);
+    ::DestroyWindow(owner.Detach());
 }

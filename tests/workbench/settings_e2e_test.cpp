@@ -19,6 +19,8 @@ const int foreColourButton = 1015;
 const int fontButton = 1014;
 const int styleList = 1012;
 const int styleSample = 1013;
+// The script box of the system's font dialog.
+const int fontScriptBox = 1140;
 // The basic colours of the system's colour dialog.
 const int basicColours = 720;
 
@@ -98,7 +100,9 @@ TEST(SettingsDialog, TabWidthAndKeywordColourReachTheNextEditor) {
 }
 
 // The settings dialog opens over the main window, and the font and colour dialogs of a
-// style over the settings dialog, each centred on the window it belongs to.
+// style over the settings dialog, each centred on the window it belongs to; the sample
+// of the global module's methods shows the name whole, and the font dialog is on the
+// editor's script.
 TEST(SettingsDialog, DialogsOpenCentredOverTheirOwners) {
     SampleCopy samples;
     WorkbenchProcess workbench;
@@ -122,6 +126,11 @@ TEST(SettingsDialog, DialogsOpenCentredOverTheirOwners) {
         HWND opened = ClickForDialog(workbench, dialog, button);
         ASSERT_NE(opened, nullptr) << button;
         EXPECT_TRUE(CentredOver(opened, dialog, why)) << "the dialog of button " << button << ": " << why;
+        if (button == fontButton) {
+            HWND script = GetDlgItem(opened, fontScriptBox);
+            EXPECT_EQ(SendMessageA(script, CB_GETITEMDATA, SendMessageA(script, CB_GETCURSEL, 0, 0), 0),
+                      RUSSIAN_CHARSET) << "the font dialog is on the Cyrillic script";
+        }
         SaveScreenshot(std::string("settings-dialog-") + std::to_string(button) + "-place.png");
         ASSERT_TRUE(ClickToClose(workbench, opened, IDCANCEL, dialog));
     }

@@ -23,6 +23,7 @@ HHOOK s_hCentreHook = NULL;
 
 LRESULT CALLBACK CentringWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WNDPROC pfnSuper = (WNDPROC)::GetPropA(hWnd, kSuperProp);
+    // A dialog destroyed before its initialisation takes the subclass away with it too.
     if (message != WM_INITDIALOG && message != WM_NCDESTROY)
         return ::CallWindowProcA(pfnSuper, hWnd, message, wParam, lParam);
     ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)pfnSuper);
