@@ -81,13 +81,13 @@ void CVexiloView::LoadText() {
 void CVexiloView::ChooseLanguage(CTextDocument *pDoc) {
     const CString strExt = ExtensionOf(m_strModuleKey);
     if (strExt.CompareNoCase("vbs") == 0) {
-        SendSciMessage(SCI_SETKEYWORDS, 0, Text(g_szVBScriptKeyWords));
+        SetLanguageKeywords(m_wndEditor, SCLEX_VBSCRIPT);
         m_wndEditor.SetLexer(SCLEX_VBSCRIPT);
         m_wndEditor.ApplyVBScriptStyles();
         return;
     }
     if (strExt.CompareNoCase("js") == 0) {
-        SendSciMessage(SCI_SETKEYWORDS, 0, Text(g_szJavaScriptKeyWords));
+        SetLanguageKeywords(m_wndEditor, SCLEX_CPP);
         m_wndEditor.SetLexer(SCLEX_CPP);
         m_wndEditor.ApplyJavaScriptStyles();
         return;
@@ -104,11 +104,7 @@ void CVexiloView::ChooseLanguage(CTextDocument *pDoc) {
     if ((strKind == "UserHelp" || bDescription) && g_pSettings->SkipDescriptions)
         return;
 
-    const CSettingsDlg &s = *g_pSettings;
-    SendSciMessage(SCI_SETKEYWORDS, 0, Text(g_szBuiltinKeyWords));
-    SendSciMessage(SCI_SETKEYWORDS, 1, Text(s.CustomKeyWords));
-    SendSciMessage(SCI_SETKEYWORDS, 2, Text(s.OpenFoldKeyWords));
-    SendSciMessage(SCI_SETKEYWORDS, 3, Text(s.CloseFoldKeyWords));
+    SetLanguageKeywords(m_wndEditor, SCLEX_1C);
     g_globalMethods.ApplyTo(*this);
     m_wndEditor.SetLexer(SCLEX_1C);
     m_wndEditor.ApplyBuiltinStyles();

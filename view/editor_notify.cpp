@@ -81,9 +81,16 @@ void CVexiloView::ToggleBookmarkAt(int nPos) {
 }
 
 // The host comments the block's lines out (or in); the component then shows what the
-// host selected.
+// host selected. Uncommenting takes back what commenting at the same line did, and no
+// more.
 void CVexiloView::CommentBlockAt(int nPos, BOOL bComment) {
-    SelectBlock(nPos);
+    CTextDocument *pDoc = GetDocument();
+    if (bComment || !pDoc) {
+        SelectBlock(nPos);
+    } else {
+        const int nLine = static_cast<int>(m_wndEditor.SendSciMessage(SCI_LINEFROMPOSITION, nPos));
+        SelectLines(UncommentBlockAt(m_wndEditor, *pDoc, nLine));
+    }
     if (bComment)
         OnCommSection();
     else

@@ -7,6 +7,7 @@
 #include <text_editor.h>
 
 #include "editor/scintilla_wnd.h"
+#include "view/block_lines.h"
 #include "plugin/host.h"
 
 struct SCNotification;
@@ -54,6 +55,8 @@ public:
     // change coming back as a selection of the component's own.
     void FollowHostSelection();
     void SelectBlock(int nPos);
+    // The host selects the lines whole, and the component shows it.
+    void SelectLines(const LineSpan &lines);
     virtual BOOL HostHasSelection();
     void ScrollHostToSelection();
     void MarkModifiedLinesSaved();

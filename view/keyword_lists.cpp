@@ -2,6 +2,9 @@
 // component as they stand: lower case, separated by single spaces.
 #include "view/keyword_lists.h"
 
+#include "editor/scintilla_wnd.h"
+#include "settings/settings.h"
+
 // The built-in language: Russian words with their English equivalents, then a few
 // words that have only one spelling. Repeated entries are harmless to the lexer.
 // "committransaction" is spelt with a Latin "c" throughout: a Cyrillic "с" had crept
@@ -88,3 +91,20 @@ const char g_szJavaScriptKeyWords[] =
     "goto if implements import in instanceof int interface long native new package "
     "private protected public return short static super switch synchronized this throw "
     "throws transient try typeof var void volatile while with true false";
+
+void SetLanguageKeywords(CScintillaWnd &wnd, int nLexer) {
+    const auto set = [&wnd](int nSet, LPCSTR pszWords) {
+        wnd.SendSciMessage(SCI_SETKEYWORDS, nSet, reinterpret_cast<LPARAM>(pszWords));
+    };
+    if (nLexer == SCLEX_VBSCRIPT) {
+        set(0, g_szVBScriptKeyWords);
+    } else if (nLexer == SCLEX_CPP) {
+        set(0, g_szJavaScriptKeyWords);
+    } else if (nLexer == SCLEX_1C) {
+        const CSettingsDlg &s = *g_pSettings;
+        set(0, g_szBuiltinKeyWords);
+        set(1, s.CustomKeyWords);
+        set(2, s.OpenFoldKeyWords);
+        set(3, s.CloseFoldKeyWords);
+    }
+}

@@ -115,20 +115,15 @@ void CVexiloView::ScrollHostToSelection() {
 }
 
 void CVexiloView::SelectBlock(int nPos) {
-    int nLine = static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nPos, 0));
-    const int nLevel = static_cast<int>(SendSciMessage(SCI_GETFOLDLEVEL, nLine, 0));
-    if (!(nLevel & SC_FOLDLEVELHEADERFLAG))
-        nLine = static_cast<int>(SendSciMessage(SCI_GETFOLDPARENT, nLine, 0));
-    // Outside any block the line stands alone.
-    if (nLine < 0)
-        nLine = static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nPos, 0));
-    int nLast = static_cast<int>(SendSciMessage(SCI_GETLASTCHILD, nLine, -1));
-    if (nLast < nLine)
-        nLast = nLine;
+    const int nLine = static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nPos, 0));
+    SelectLines(BlockAt(m_wndEditor, nLine));
+}
+
+void CVexiloView::SelectLines(const LineSpan &lines) {
     CTextDocument *pDoc = GetDocument();
-    const int nLength = pDoc ? pDoc->GetLineLength(nLast) : 0;
+    const int nLength = pDoc ? pDoc->GetLineLength(lines.nLast) : 0;
     m_bSelToEditor = 1;
-    MoveCaret(CPoint(0, nLine), CPoint(nLength, nLast), FALSE);
+    MoveCaret(CPoint(0, lines.nFirst), CPoint(nLength, lines.nLast), FALSE);
 }
 
 void CVexiloView::MarkModifiedLinesSaved() {

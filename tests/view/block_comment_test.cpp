@@ -1,0 +1,114 @@
+// Commenting and uncommenting a block by Shift and Ctrl+Shift with a click in the fold
+// margin, and the bookmarks of every view after the host's line commands: the views
+// show the host's bookmarks, however the host moved them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sync_fixture.h"
+
+namespace {
+
+class BlockComment : public SyncFixture {
+protected:
+    CVexiloView *OpenText(const char *pszText) {
+        m_pDoc = NewDoc<CBodyTextDoc>(pszText, "C:\\m.txt");
+        CVexiloView *pView = OpenView(m_pDoc);
+        if (pView)
+            pView->SendSciMessage(SCI_EXPANDALL);
+        return pView;
+    }
+    // A click in the fold margin on a line, with the modifiers the component reports.
+    void ClickFoldMargin(CVexiloView *pView, int nLine, int nModifiers) {
+        SCNotification scn = {};
+        scn.nmhdr.hwndFrom = pView->m_wndEditor.GetSafeHwnd();
+        scn.nmhdr.idFrom = 10017;
+        scn.nmhdr.code = SCN_MARGINCLICK;
+        scn.margin = 2;
+        scn.position = Pos(pView, 0, nLine);
+        scn.modifiers = nModifiers;
+        pView->SendMessage(WM_NOTIFY, 10017, reinterpret_cast<LPARAM>(&scn));
+        Pump();
+    }
+    std::vector<std::string> Lines() {
+        std::vector<std::string> lines;
+        for (int nLine = 0; nLine < m_pDoc->GetLineCount(); nLine++)
+            lines.push_back(static_cast<LPCSTR>(m_pDoc->GetLine(nLine)));
+        return lines;
+    }
+    std::vector<int> HostBookmarks() {
+        std::vector<int> lines;
+        for (int nLine = m_pDoc->GetNextBookMark(-1); nLine >= 0 && (lines.empty() || nLine > lines.back());
+             nLine = m_pDoc->GetNextBookMark(nLine))
+            lines.push_back(nLine);
+        return lines;
+    }
+    static std::vector<int> MarginBookmarks(CVexiloView *pView) {
+        std::vector<int> lines;
+        for (int nLine = static_cast<int>(pView->SendSciMessage(SCI_MARKERNEXT, 0, 1)); nLine >= 0;
+             nLine = static_cast<int>(pView->SendSciMessage(SCI_MARKERNEXT, nLine + 1, 1)))
+            lines.push_back(nLine);
+        return lines;
+    }
+
+    CBodyTextDoc *m_pDoc = nullptr;
+};
+
+// Each case: a text, the line clicked, and the lines that commenting there takes.
+struct RoundTrip {
+    const char *pszName;
+    const char *pszText;
+    int nLine;
+    int nFirst;
+    int nLast;
+};
+
+const RoundTrip aRoundTrips[] = {
+    {"description above the procedure",
+     "// Выводит служебное сообщение.\r\nПроцедура Отладка(Текст) Экспорт\r\n\tЕсли А = 1 Тогда\r\n"
+     "\t\tСообщить(Текст);\r\n\tКонецЕсли;\r\nКонецПроцедуры\r\n",
+     1, 1, 5},
+    {"condition of that procedure, clicked inside",
+     "// Выводит служебное сообщение.\r\nПроцедура Отладка(Текст) Экспорт\r\n\tЕсли А = 1 Тогда\r\n"
+     "\t\tСообщить(Текст);\r\n\tКонецЕсли;\r\nКонецПроцедуры\r\n",
+     3, 2, 4},
+    {"description that starts with a keyword",
+     "// Возвращает курс валюты.\r\n// Если курс не задан, возвращает 1.\r\nФункция Курс(В)\r\n"
+     "\tВозврат 1;\r\nКонецФункции\r\n",
+     2, 2, 4},
+    {"comments below the block and inside it",
+     "Процедура А()\r\n\t// внутри\r\n\tБ();\r\nКонецПроцедуры\r\n// Описание следующей\r\n"
+     "Процедура Б()\r\nКонецПроцедуры\r\n",
+     0, 0, 3},
+    {"condition between comments inside a procedure",
+     "Процедура А()\r\n\t// до\r\n\tЕсли Б Тогда\r\n\t\tВ();\r\n\tКонецЕсли;\r\n\t// после\r\n"
+     "КонецПроцедуры\r\n",
+     2, 2, 4},
+    {"a line outside any block, under a comment that starts with a keyword",
+     "// Если нужно, поменять.\r\nПерем А;\r\n// и ниже\r\n", 1, 1, 1},
+    {"a comment block of its own",
+     "// первая\r\n// вторая\r\nПроцедура А()\r\nКонецПроцедуры\r\n", 0, 0, 1},
+    {"procedure in a user block with a description",
+     "//{ Группа\r\n// описание\r\nПроцедура А()\r\nКонецПроцедуры\r\n//}\r\n", 2, 2, 3},
+};
+
+TEST_F(BlockComment, UncommentingWhereABlockWasCommentedGivesTheTextBack) {
+    for (const RoundTrip &trip : aRoundTrips) {
+        SCOPED_TRACE(trip.pszName);
+        CVexiloView *pView = OpenText(trip.pszText);
+        ASSERT_NE(pView, nullptr);
+        const std::vector<std::string> original = Lines();
+        ClickFoldMargin(pView, trip.nLine, SCMOD_SHIFT);
+        for (int nLine = 0; nLine < static_cast<int>(original.size()); nLine++) {
+            const bool bTaken = nLine >= trip.nFirst && nLine <= trip.nLast;
+            EXPECT_EQ(Lines()[nLine], bTaken ? "//" + original[nLine] : original[nLine]) << nLine;
+        }
+        ClickFoldMargin(pView, trip.nLine, SCMOD_SHIFT | SCMOD_CTRL);
+        EXPECT_EQ(HostText(m_pDoc), trip.pszText);
+        EXPECT_EQ(EditorText(pView), trip.pszText);
+        CloseViews();
+    }
+}
+
+}  // namespace

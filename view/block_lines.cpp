@@ -1,0 +1,106 @@
+#include "view/block_lines.h"
+
+#include <cstring>
+#include <string>
+
+#include "view/keyword_lists.h"
+
+namespace {
+
+const char szCommentMark[] = "//";
+const int nMarkLength = 2;
+
+bool BeginsWithMark(const CString &strLine) {
+    return std::strncmp(strLine, szCommentMark, nMarkLength) == 0;
+}
+
+int Sci(CScintillaWnd &wnd, UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0) {
+    return static_cast<int>(wnd.SendSciMessage(nMsg, wParam, lParam));
+}
+
+// The lexer of one component, its keyword sets and its properties, in another.
+void CopyLexer(CScintillaWnd &from, CScintillaWnd &to) {
+    const int nLexer = Sci(from, SCI_GETLEXER);
+    SetLanguageKeywords(to, nLexer);
+    to.SetLexer(nLexer);
+    std::string names(static_cast<size_t>(Sci(from, SCI_PROPERTYNAMES)) + 1, '\0');
+    Sci(from, SCI_PROPERTYNAMES, 0, reinterpret_cast<LPARAM>(&names[0]));
+    names.resize(std::strlen(names.c_str()));
+    for (size_t start = 0; start < names.size();) {
+        size_t end = names.find('\n', start);
+        if (end == std::string::npos)
+            end = names.size();
+        const std::string name = names.substr(start, end - start);
+        start = end + 1;
+        const WPARAM wName = reinterpret_cast<WPARAM>(name.c_str());
+        std::string value(static_cast<size_t>(Sci(from, SCI_GETPROPERTY, wName)) + 1, '\0');
+        Sci(from, SCI_GETPROPERTY, wName, reinterpret_cast<LPARAM>(&value[0]));
+        Sci(to, SCI_SETPROPERTY, wName, reinterpret_cast<LPARAM>(value.c_str()));
+    }
+}
+
+// The block at nLine of a text whose line nEnd follows it: a block that reaches nEnd
+// does not close within the text and counts only when nLine heads it.
+LineSpan ClosedBlockAt(CScintillaWnd &wnd, int nLine, int nEnd) {
+    if (Sci(wnd, SCI_GETFOLDLEVEL, nLine) & SC_FOLDLEVELHEADERFLAG) {
+        const int nLast = Sci(wnd, SCI_GETLASTCHILD, nLine, -1);
+        return {nLine, nLast < nLine ? nLine : nLast < nEnd ? nLast : nEnd - 1};
+    }
+    for (int nParent = Sci(wnd, SCI_GETFOLDPARENT, nLine); nParent >= 0;
+         nParent = Sci(wnd, SCI_GETFOLDPARENT, nParent)) {
+        const int nLast = Sci(wnd, SCI_GETLASTCHILD, nParent, -1);
+        if (nLast < nEnd)
+            return {nParent, nLast};
+    }
+    return {nLine, nLine};
+}
+
+}  // namespace
+
+LineSpan BlockAt(CScintillaWnd &wnd, int nLine) {
+    int nFirst = nLine;
+    if (!(Sci(wnd, SCI_GETFOLDLEVEL, nLine) & SC_FOLDLEVELHEADERFLAG))
+        nFirst = Sci(wnd, SCI_GETFOLDPARENT, nLine);
+    // Outside any block the line stands alone.
+    if (nFirst < 0)
+        nFirst = nLine;
+    const int nLast = Sci(wnd, SCI_GETLASTCHILD, nFirst, -1);
+    return {nFirst, nLast < nFirst ? nFirst : nLast};
+}
+
+LineSpan CommentRunAt(const CTextDocument &doc, int nLine) {
+    if (nLine < 0 || nLine >= doc.GetLineCount() || !BeginsWithMark(doc.GetLine(nLine)))
+        return {nLine, nLine - 1};
+    LineSpan run = {nLine, nLine};
+    while (run.nFirst > 0 && BeginsWithMark(doc.GetLine(run.nFirst - 1)))
+        run.nFirst--;
+    while (run.nLast + 1 < doc.GetLineCount() && BeginsWithMark(doc.GetLine(run.nLast + 1)))
+        run.nLast++;
+    return run;
+}
+
+LineSpan UncommentBlockAt(CScintillaWnd &editor, const CTextDocument &doc, int nLine) {
+    const LineSpan run = CommentRunAt(doc, nLine);
+    if (run.nFirst > run.nLast)
+        return BlockAt(editor, nLine);
+    // A line that is no block's end follows the run: a block still open there does
+    // not close within it.
+    std::string text;
+    for (int n = run.nFirst; n <= run.nLast; n++) {
+        text += static_cast<LPCSTR>(doc.GetLine(n)) + nMarkLength;
+        text += "\r\n";
+    }
+    text += ";";
+    CScintillaWnd wnd;
+    if (!wnd.CreateHidden())
+        return {nLine, nLine};
+    // No one listens to this text's changes.
+    Sci(wnd, SCI_SETMODEVENTMASK, 0);
+    Sci(wnd, SCI_SETUNDOCOLLECTION, 0);
+    CopyLexer(editor, wnd);
+    Sci(wnd, SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    wnd.Colourise(-1);
+    const LineSpan block = ClosedBlockAt(wnd, nLine - run.nFirst, run.nLast - run.nFirst + 1);
+    wnd.DestroyWindow();
+    return {run.nFirst + block.nFirst, run.nFirst + block.nLast};
+}
