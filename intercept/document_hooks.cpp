@@ -7,6 +7,20 @@
 #include "intercept/editor_views.h"
 #include "view/global_methods.h"
 
+namespace {
+
+// Line ends as the host counts them: CR LF, LF or a lone CR.
+int LineEndCount(LPCSTR pszText) {
+    int nCount = 0;
+    for (LPCSTR p = pszText; p && *p; p++) {
+        if (*p == '\n' || (*p == '\r' && p[1] != '\n'))
+            nCount++;
+    }
+    return nCount;
+}
+
+}  // namespace
+
 BOOL IsTextDocumentClass(const CObject* pDoc) {
     if (!pDoc)
         return FALSE;
@@ -25,24 +39,34 @@ void CTextDocumentHooks::HookReplace(LPCSTR pszText) {
 void CTextDocumentHooks::Hook_Replace(LPCSTR pszText) {
     if (IsReadOnly())
         return;
-    if (IsTextDocumentClass(this)) {
-        // Applied before the host's own change, while GetSel still gives the range
-        // that the host is about to replace.
-        ForEachEditorView(this, [this, pszText](CVexiloView& view) {
-            if (!view.m_bTextToEditor)
-                return;
-            CPoint ptStart, ptEnd;
-            GetSel(ptStart, ptEnd);
-            CScintillaWnd* pEditor = view.GetEditorWnd();
-            if (!pEditor)
-                return;
-            CFlagClear textToHost(view.m_bTextToHost);
-            if (!pszText || !*pszText)
-                view.m_bLastReplaceDeleted = 1;
-            pEditor->ReplaceRange(ptStart.x, ptStart.y, ptEnd.x, ptEnd.y, pszText ? pszText : "");
-        });
+    if (!IsTextDocumentClass(this)) {
+        g_wrap_Replace.CallThrough(this, pszText);
+        return;
     }
+    // Applied before the host's own change, while GetSel still gives the range that the
+    // host is about to replace.
+    CPoint ptStart, ptEnd;
+    GetSel(ptStart, ptEnd);
+    ForEachEditorView(this, [pszText, ptStart, ptEnd](CVexiloView& view) {
+        if (!view.m_bTextToEditor)
+            return;
+        CScintillaWnd* pEditor = view.GetEditorWnd();
+        if (!pEditor)
+            return;
+        CFlagClear textToHost(view.m_bTextToHost);
+        if (!pszText || !*pszText)
+            view.m_bLastReplaceDeleted = 1;
+        pEditor->ReplaceRange(ptStart.x, ptStart.y, ptEnd.x, ptEnd.y, pszText ? pszText : "");
+    });
     g_wrap_Replace.CallThrough(this, pszText);
+    // Where lines are taken away and others put in, the host keeps the bookmarks of
+    // the replaced lines by a rule of its own, which the component's markers do not
+    // follow; elsewhere both move them alike. The host's are the bookmarks.
+    const int nLast = ptStart.y + LineEndCount(pszText);
+    ForEachEditorView(this, [&ptStart, nLast](CVexiloView& view) {
+        if (view.m_bTextToEditor && view.GetEditorWnd())
+            view.FollowHostBookmarks(ptStart.y, nLast);
+    });
 }
 
 int CTextDocumentHooks::HookSetText(LPCSTR pszText) {
@@ -58,6 +82,8 @@ int CTextDocumentHooks::HookSetText(LPCSTR pszText) {
             return;
         CFlagClear textToHost(view.m_bTextToHost);
         view.m_wndEditor.SetText(pszText);
+        // A new text takes the margin's bookmarks along with the old lines.
+        view.ShowHostBookmarks();
     });
     return nResult;
 }

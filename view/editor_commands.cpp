@@ -89,7 +89,6 @@ void Reload(CVexiloView &view) {
     Sci(view, SCI_RESETMODMARKS);
     // A new text takes the margin's bookmarks with the old lines; the host still
     // has them.
-    Sci(view, SCI_MARKERDELETEALL, 0);
     view.ShowHostBookmarks();
 }
 

@@ -68,7 +68,9 @@ public:
     // The module's state across its views (view/module_state.cpp).
     void RestoreModuleState();
     void StoreModuleState();
+    // The margin shows the host's bookmarks, all of them or those of some lines.
     void ShowHostBookmarks();
+    void FollowHostBookmarks(int nFirst, int nLast);
 
     int m_nDelStart;
     int m_nDelEnd;

@@ -170,6 +170,7 @@ void CVexiloView::ShowHostBookmarks() {
     CTextDocument *pDoc = GetDocument();
     if (!pDoc)
         return;
+    SendSciMessage(SCI_MARKERDELETEALL, 0, 0);
     // The host wraps around to its first bookmark; stop when the answer goes back.
     int nLine = pDoc->GetNextBookMark(-1);
     while (nLine >= 0) {
@@ -179,4 +180,12 @@ void CVexiloView::ShowHostBookmarks() {
             break;
         nLine = nNext;
     }
+}
+
+void CVexiloView::FollowHostBookmarks(int nFirst, int nLast) {
+    CTextDocument *pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    for (int nLine = nFirst; nLine <= nLast; nLine++)
+        m_wndEditor.SetBookmarkMarker(nLine, pDoc->IsSetBookMark(nLine));
 }

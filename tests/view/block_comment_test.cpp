@@ -111,4 +111,50 @@ TEST_F(BlockComment, UncommentingWhereABlockWasCommentedGivesTheTextBack) {
     }
 }
 
+const char szFunction[] =
+    "Перем Т;\r\n"
+    "Функция ПроверитьОстатки()\r\n"
+    "\tВыбратьСтроки();\r\n"
+    "\tПока ПолучитьСтроку() = 1 Цикл\r\n"
+    "\t\tЕсли Остаток < Количество Тогда\r\n"
+    "\t\t\tТ.НоваяСтрока();\r\n"
+    "\t\tКонецЕсли;\r\n"
+    "\tКонецЦикла;\r\n"
+    "КонецФункции\r\n"
+    "Процедура ОбработкаПроведения()\r\n"
+    "КонецПроцедуры\r\n";
+
+// A bookmark inside a block that is commented and one below it, in two views: after
+// each host command both margins show the host's bookmarks, and so does a third view.
+TEST_F(BlockComment, EveryViewShowsTheHostsBookmarksAfterEachHostCommand) {
+    CVexiloView *pFirst = OpenText(szFunction);
+    CVexiloView *pSecond = OpenView(m_pDoc);
+    ASSERT_TRUE(pFirst && pSecond);
+    pSecond->SendSciMessage(SCI_EXPANDALL);
+    m_pDoc->SetBookMark(4, TRUE);
+    m_pDoc->SetBookMark(9, TRUE);
+    const auto expectHostBookmarks = [this](const char *pszAfter, std::vector<CVexiloView *> views) {
+        for (CVexiloView *pView : views)
+            EXPECT_EQ(MarginBookmarks(pView), HostBookmarks()) << "after " << pszAfter;
+    };
+    ClickFoldMargin(pFirst, 1, SCMOD_SHIFT);
+    ASSERT_EQ(m_pDoc->GetLine(8), "//КонецФункции");
+    expectHostBookmarks("commenting", {pFirst, pSecond});
+    pFirst->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
+    Pump();
+    ASSERT_EQ(HostText(m_pDoc), szFunction);
+    expectHostBookmarks("undo", {pFirst, pSecond});
+    ClickFoldMargin(pSecond, 1, SCMOD_SHIFT);
+    ClickFoldMargin(pFirst, 1, SCMOD_SHIFT | SCMOD_CTRL);
+    ASSERT_EQ(HostText(m_pDoc), szFunction);
+    expectHostBookmarks("uncommenting", {pFirst, pSecond});
+    // Whole lines replaced by as many: the host keeps their bookmarks on the first.
+    m_pDoc->SetBookMark(5, TRUE);
+    pFirst->m_strFind = "\t\tЕсли Остаток < Количество Тогда\r\n";
+    pFirst->m_strReplace = "\t\tЕсли Остаток <= Количество Тогда\r\n";
+    EXPECT_EQ(pFirst->ReplaceAll(), 1);
+    Pump();
+    expectHostBookmarks("replace all", {pFirst, pSecond, OpenView(m_pDoc)});
+}
+
 }  // namespace
