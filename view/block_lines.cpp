@@ -39,17 +39,19 @@ void CopyLexer(CScintillaWnd &from, CScintillaWnd &to) {
     }
 }
 
-// The block at nLine of a text whose line nEnd follows it: a block that reaches nEnd
-// does not close within the text and counts only when nLine heads it.
-LineSpan ClosedBlockAt(CScintillaWnd &wnd, int nLine, int nEnd) {
+// The block at nLine of a text in which the lines of run have been uncommented: the
+// block nLine heads, up to the run's end at most, or else the innermost block around
+// it that lies within the run; a block around nLine that reaches further holds lines
+// that were comments before.
+LineSpan BlockWithinRun(CScintillaWnd &wnd, int nLine, const LineSpan &run) {
     if (Sci(wnd, SCI_GETFOLDLEVEL, nLine) & SC_FOLDLEVELHEADERFLAG) {
         const int nLast = Sci(wnd, SCI_GETLASTCHILD, nLine, -1);
-        return {nLine, nLast < nLine ? nLine : nLast < nEnd ? nLast : nEnd - 1};
+        return {nLine, nLast < nLine ? nLine : nLast < run.nLast ? nLast : run.nLast};
     }
-    for (int nParent = Sci(wnd, SCI_GETFOLDPARENT, nLine); nParent >= 0;
+    for (int nParent = Sci(wnd, SCI_GETFOLDPARENT, nLine); nParent >= run.nFirst;
          nParent = Sci(wnd, SCI_GETFOLDPARENT, nParent)) {
         const int nLast = Sci(wnd, SCI_GETLASTCHILD, nParent, -1);
-        if (nLast < nEnd)
+        if (nLast <= run.nLast)
             return {nParent, nLast};
     }
     return {nLine, nLine};
@@ -83,14 +85,20 @@ LineSpan UncommentBlockAt(CScintillaWnd &editor, const CTextDocument &doc, int n
     const LineSpan run = CommentRunAt(doc, nLine);
     if (run.nFirst > run.nLast)
         return BlockAt(editor, nLine);
-    // A line that is no block's end follows the run: a block still open there does
-    // not close within it.
-    std::string text;
+    // The text around the run stays as it is: what stands there may begin or end the
+    // block at nLine, as it did before the block was commented.
+    const int nEnd = doc.GetLineCount() - 1;
+    std::string text = static_cast<LPCSTR>(doc.GetTextRange(CPoint(0, 0), CPoint(0, run.nFirst)));
     for (int n = run.nFirst; n <= run.nLast; n++) {
+        if (n > run.nFirst)
+            text += "\r\n";
         text += static_cast<LPCSTR>(doc.GetLine(n)) + nMarkLength;
-        text += "\r\n";
     }
-    text += ";";
+    text += static_cast<LPCSTR>(doc.GetTextRange(CPoint(doc.GetLineLength(run.nLast), run.nLast),
+                                                 CPoint(doc.GetLineLength(nEnd), nEnd)));
+    // A line that ends no block follows the text: a block still open at the end takes
+    // it in, and so is not one that ends within the run.
+    text += "\r\n;";
     CScintillaWnd wnd;
     if (!wnd.CreateHidden())
         return {nLine, nLine};
@@ -99,8 +107,8 @@ LineSpan UncommentBlockAt(CScintillaWnd &editor, const CTextDocument &doc, int n
     Sci(wnd, SCI_SETUNDOCOLLECTION, 0);
     CopyLexer(editor, wnd);
     Sci(wnd, SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    wnd.Colourise(-1);
-    const LineSpan block = ClosedBlockAt(wnd, nLine - run.nFirst, run.nLast - run.nFirst + 1);
+    wnd.Colourise(Sci(wnd, SCI_POSITIONFROMLINE, run.nLast + 2));
+    const LineSpan block = BlockWithinRun(wnd, nLine, run);
     wnd.DestroyWindow();
-    return {run.nFirst + block.nFirst, run.nFirst + block.nLast};
+    return block;
 }

@@ -19,36 +19,10 @@ protected:
             pView->SendSciMessage(SCI_EXPANDALL);
         return pView;
     }
-    // A click in the fold margin on a line, with the modifiers the component reports.
-    void ClickFoldMargin(CVexiloView *pView, int nLine, int nModifiers) {
-        SCNotification scn = {};
-        scn.nmhdr.hwndFrom = pView->m_wndEditor.GetSafeHwnd();
-        scn.nmhdr.idFrom = 10017;
-        scn.nmhdr.code = SCN_MARGINCLICK;
-        scn.margin = 2;
-        scn.position = Pos(pView, 0, nLine);
-        scn.modifiers = nModifiers;
-        pView->SendMessage(WM_NOTIFY, 10017, reinterpret_cast<LPARAM>(&scn));
-        Pump();
-    }
     std::vector<std::string> Lines() {
         std::vector<std::string> lines;
         for (int nLine = 0; nLine < m_pDoc->GetLineCount(); nLine++)
             lines.push_back(static_cast<LPCSTR>(m_pDoc->GetLine(nLine)));
-        return lines;
-    }
-    std::vector<int> HostBookmarks() {
-        std::vector<int> lines;
-        for (int nLine = m_pDoc->GetNextBookMark(-1); nLine >= 0 && (lines.empty() || nLine > lines.back());
-             nLine = m_pDoc->GetNextBookMark(nLine))
-            lines.push_back(nLine);
-        return lines;
-    }
-    static std::vector<int> MarginBookmarks(CVexiloView *pView) {
-        std::vector<int> lines;
-        for (int nLine = static_cast<int>(pView->SendSciMessage(SCI_MARKERNEXT, 0, 1)); nLine >= 0;
-             nLine = static_cast<int>(pView->SendSciMessage(SCI_MARKERNEXT, nLine + 1, 1)))
-            lines.push_back(nLine);
         return lines;
     }
 
@@ -86,7 +60,7 @@ const RoundTrip aRoundTrips[] = {
      "КонецПроцедуры\r\n",
      2, 2, 4},
     {"a line outside any block, under a comment that starts with a keyword",
-     "// Если нужно, поменять.\r\nПерем А;\r\n// и ниже\r\n", 1, 1, 1},
+     "// Если нужно, поменять.\r\nПерем А;\r\n// и ниже\r\nПерем Б;\r\n", 1, 1, 1},
     {"a comment block of its own",
      "// первая\r\n// вторая\r\nПроцедура А()\r\nКонецПроцедуры\r\n", 0, 0, 1},
     {"procedure in a user block with a description",
@@ -135,7 +109,7 @@ TEST_F(BlockComment, EveryViewShowsTheHostsBookmarksAfterEachHostCommand) {
     m_pDoc->SetBookMark(9, TRUE);
     const auto expectHostBookmarks = [this](const char *pszAfter, std::vector<CVexiloView *> views) {
         for (CVexiloView *pView : views)
-            EXPECT_EQ(MarginBookmarks(pView), HostBookmarks()) << "after " << pszAfter;
+            EXPECT_EQ(MarginBookmarks(pView), HostBookmarks(m_pDoc)) << "after " << pszAfter;
     };
     ClickFoldMargin(pFirst, 1, SCMOD_SHIFT);
     ASSERT_EQ(m_pDoc->GetLine(8), "//КонецФункции");
@@ -158,3 +132,18 @@ TEST_F(BlockComment, EveryViewShowsTheHostsBookmarksAfterEachHostCommand) {
 }
 
 }  // namespace
+namespace {
+TEST_F(BlockComment, TmpTyped) {
+    CVexiloView *pFirst = OpenText("abc def");
+    CVexiloView *pSecond = OpenView(m_pDoc);
+    m_pDoc->SetBookMark(0, TRUE);
+    Pump();
+    SetEditorSel(pSecond, 1, 0);
+    Pump();
+    pSecond->m_wndEditor.SendMessage(WM_CHAR, ')', 1);
+    Pump();
+    EXPECT_EQ(EditorText(pSecond), HostText(m_pDoc));
+    EXPECT_EQ(MarginBookmarks(pSecond), HostBookmarks(m_pDoc));
+    EXPECT_EQ(MarginBookmarks(pFirst), HostBookmarks(m_pDoc));
+}
+}
