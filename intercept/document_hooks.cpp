@@ -59,12 +59,13 @@ void CTextDocumentHooks::Hook_Replace(LPCSTR pszText) {
         pEditor->ReplaceRange(ptStart.x, ptStart.y, ptEnd.x, ptEnd.y, pszText ? pszText : "");
     });
     g_wrap_Replace.CallThrough(this, pszText);
-    // Where lines are taken away and others put in, the host keeps the bookmarks of
-    // the replaced lines by a rule of its own, which the component's markers do not
-    // follow; elsewhere both move them alike. The host's are the bookmarks.
+    // Over the replaced lines the host keeps bookmarks by a rule of its own, which the
+    // component's markers do not always follow (lines taken away and others put in, the
+    // whole text deleted); elsewhere both move them alike. The host's are the bookmarks,
+    // in the view the change came from as well.
     const int nLast = ptStart.y + LineEndCount(pszText);
     ForEachEditorView(this, [&ptStart, nLast](CVexiloView& view) {
-        if (view.m_bTextToEditor && view.GetEditorWnd())
+        if (view.GetEditorWnd())
             view.FollowHostBookmarks(ptStart.y, nLast);
     });
 }
