@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "sync_fixture.h"
 
@@ -78,7 +79,9 @@ protected:
         // stay quick.
         const int nOpDeleteRange = 50;
         const int nOp = m_pDoc->GetText().GetLength() > 3000 ? nOpDeleteRange : Rand(100);
-        if (nOp < 30) {
+        if (nOp != nOpDeleteRange && Rand(100) < 6) {
+            CommentStep(pView, strView);
+        } else if (nOp < 30) {
             const BYTE bChar = abTyped[Rand(sizeof(abTyped))];
             Log(strView + " types " + std::to_string(bChar));
             editor.SendMessage(WM_CHAR, bChar, 1);
@@ -140,10 +143,51 @@ protected:
         }
     }
 
+    // Blocks commented and uncommented by Shift and Ctrl+Shift with a click, now and
+    // then with a comment put right above first; a block commented and at once
+    // uncommented at the same line gives its text back.
+    void CommentStep(CVexiloView *pView, const std::string &strView) {
+        int nLine = Rand(m_pDoc->GetLineCount());
+        if (Rand(3) == 0) {
+            Log("host puts a comment above line " + std::to_string(nLine));
+            m_pDoc->SetSel(CPoint(0, nLine), CPoint(0, nLine));
+            m_pDoc->Replace(Rand(2) ? "// Если описание\r\n" : "// описание\r\n");
+            Pump();
+            nLine++;
+        }
+        if (Rand(2)) {
+            Log(strView + " uncomments at line " + std::to_string(nLine));
+            ClickFoldMargin(pView, nLine, SCMOD_SHIFT | SCMOD_CTRL);
+            return;
+        }
+        Log(strView + " comments at line " + std::to_string(nLine));
+        const std::string strBefore = HostText(m_pDoc);
+        const bool bHeader = (pView->SendSciMessage(SCI_GETFOLDLEVEL, nLine) & SC_FOLDLEVELHEADERFLAG) != 0;
+        std::vector<int> comments;
+        for (int n = 0; n < m_pDoc->GetLineCount(); n++) {
+            if (m_pDoc->GetLine(n).Find("//") == 0)
+                comments.push_back(n);
+        }
+        ClickFoldMargin(pView, nLine, SCMOD_SHIFT);
+        if (Rand(2)) {
+            Log(strView + " uncomments there again");
+            ClickFoldMargin(pView, nLine, SCMOD_SHIFT | SCMOD_CTRL);
+            // The lines keep their places: only "//" came and went.
+            for (int n : comments) {
+                ASSERT_EQ(m_pDoc->GetLine(n).Find("//"), 0) << "line " << n << " was a comment before";
+            }
+            if (bHeader) {
+                ASSERT_EQ(HostText(m_pDoc), strBefore) << "the uncomment did not give the text back";
+            }
+        }
+    }
+
+
     void Check(int nSeed, int nStep) {
         const std::string strHost = HostText(m_pDoc);
         for (CVexiloView *pView : m_apViews) {
             ASSERT_EQ(EditorText(pView), strHost) << Context(nSeed, nStep, pView);
+            ASSERT_EQ(MarginBookmarks(pView), HostBookmarks(m_pDoc)) << "bookmarks in [" << strHost << "]" << Context(nSeed, nStep, pView);
             CPoint ptHost1, ptHost2, ptEd1, ptEd2;
             Selections(pView, ptHost1, ptHost2, ptEd1, ptEd2);
             ASSERT_TRUE(ptHost1 == ptEd1 && ptHost2 == ptEd2)

@@ -101,5 +101,33 @@ protected:
             static_cast<int>(pView->SendSciMessage(SCI_GETSELECTIONEND)));
     }
 
+    // A click in the fold margin on a line, with the modifiers the component reports.
+    void ClickFoldMargin(CVexiloView *pView, int nLine, int nModifiers) {
+        SCNotification scn = {};
+        scn.nmhdr.hwndFrom = pView->m_wndEditor.GetSafeHwnd();
+        scn.nmhdr.idFrom = 10017;
+        scn.nmhdr.code = SCN_MARGINCLICK;
+        scn.margin = 2;
+        scn.position = Pos(pView, 0, nLine);
+        scn.modifiers = nModifiers;
+        pView->SendMessage(WM_NOTIFY, 10017, reinterpret_cast<LPARAM>(&scn));
+        Pump();
+    }
+    // The bookmarked lines of the host document, and those the margin of a view shows.
+    static std::vector<int> HostBookmarks(CTextDocument *pDoc) {
+        std::vector<int> lines;
+        for (int nLine = pDoc->GetNextBookMark(-1); nLine >= 0 && (lines.empty() || nLine > lines.back());
+             nLine = pDoc->GetNextBookMark(nLine))
+            lines.push_back(nLine);
+        return lines;
+    }
+    static std::vector<int> MarginBookmarks(CVexiloView *pView) {
+        std::vector<int> lines;
+        for (int nLine = static_cast<int>(pView->SendSciMessage(SCI_MARKERNEXT, 0, 1)); nLine >= 0;
+             nLine = static_cast<int>(pView->SendSciMessage(SCI_MARKERNEXT, nLine + 1, 1)))
+            lines.push_back(nLine);
+        return lines;
+    }
+
     std::vector<CFrameWnd *> m_frames;
 };

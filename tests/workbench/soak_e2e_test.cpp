@@ -5,6 +5,8 @@
 // blocks, the module window closed and opened again, splits and saves. Both panes
 // hold the host's text throughout (the saved file is the host's text), and the
 // workbench's private memory does not keep growing.
+// Blocks are commented and uncommented with Shift and Ctrl+Shift and a click on their
+// fold boxes too (path "comment"), and the panes show the same bookmarks.
 //
 // VEXILO_SOAK_EDITS sets the number of edits (scripts/soak runs the long one),
 // VEXILO_SEED repeats a run; the seed is printed. VEXILO_SOAK_PATHS keeps a run to
@@ -63,6 +65,16 @@ size_t PrivateBytes(DWORD process) {
         return 0;
     // Wine leaves PrivateUsage empty for other processes; the commit charge is the same figure.
     return counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
+}
+
+// The lines whose bookmark marker a pane shows.
+std::vector<int> MarginBookmarks(HWND pane) {
+    const UINT SCI_MARKERNEXT_ = 2047;
+    std::vector<int> lines;
+    for (LRESULT line = SendMessageA(pane, SCI_MARKERNEXT_, 0, 1); line >= 0;
+         line = SendMessageA(pane, SCI_MARKERNEXT_, static_cast<WPARAM>(line) + 1, 1))
+        lines.push_back(static_cast<int>(line));
+    return lines;
 }
 
 // The paths a run is kept to, null for all of them.
@@ -143,6 +155,13 @@ public:
             return SetClipboardText(pasted[Pick(6)]) && workbench.PressChord({VK_CONTROL, 'V'});
         }
         case 10:
+            // The procedures have their descriptions right above them.
+            if (Pick(2)) {
+                what = Pick(2) ? "comment a block" : "uncomment a block";
+                return workbench.ClickAt(pane, {textLeft - 8, y},
+                                         what[0] == 'c' ? std::vector<WORD>{VK_SHIFT}
+                                                        : std::vector<WORD>{VK_CONTROL, VK_SHIFT});
+            }
             what = "select lines and comment or uncomment";
             return workbench.PressChord({VK_SHIFT, VK_DOWN}) && workbench.PressChord({VK_SHIFT, VK_DOWN}) &&
                    (Pick(2) ? workbench.PressChord({VK_CONTROL, VK_OEM_2})
@@ -263,7 +282,7 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
             ASSERT_EQ(panes.size(), 2u);
             const std::string first = WindowTextOf(panes[0]);
             checks++;
-            if (WindowTextOf(panes[1]) != first)
+            if (WindowTextOf(panes[1]) != first || MarginBookmarks(panes[1]) != MarginBookmarks(panes[0]))
                 divergences++;
             if (save) {
                 // Something to save for sure, then the file is the host's text.
