@@ -59,6 +59,8 @@ const RoundTrip aRoundTrips[] = {
      "Процедура А()\r\n\t// до\r\n\tЕсли Б Тогда\r\n\t\tВ();\r\n\tКонецЕсли;\r\n\t// после\r\n"
      "КонецПроцедуры\r\n",
      2, 2, 4},
+    {"the other branch of a condition, clicked inside",
+     "Если А = 1 Тогда\r\n\tБ();\r\nИначе\r\n\t// другое\r\n\tВ();\r\nКонецЕсли;\r\n", 4, 2, 4},
     {"a line outside any block, under a comment that starts with a keyword",
      "// Если нужно, поменять.\r\nПерем А;\r\n// и ниже\r\nПерем Б;\r\n", 1, 1, 1},
     {"a comment block of its own",
@@ -131,19 +133,20 @@ TEST_F(BlockComment, EveryViewShowsTheHostsBookmarksAfterEachHostCommand) {
     expectHostBookmarks("replace all", {pFirst, pSecond, OpenView(m_pDoc)});
 }
 
-}  // namespace
-namespace {
-TEST_F(BlockComment, TmpTyped) {
-    CVexiloView *pFirst = OpenText("abc def");
+// A character the component types itself over the whole text: the component drops its
+// markers with the text, the host keeps the bookmark on the first line.
+TEST_F(BlockComment, TypingOverTheWholeTextKeepsTheHostsBookmarkInBothViews) {
+    CVexiloView *pFirst = OpenText("Перем А;");
     CVexiloView *pSecond = OpenView(m_pDoc);
+    ASSERT_TRUE(pFirst && pSecond);
     m_pDoc->SetBookMark(0, TRUE);
-    Pump();
-    SetEditorSel(pSecond, 1, 0);
+    SetEditorSel(pSecond, 0, static_cast<int>(pSecond->SendSciMessage(SCI_GETLENGTH)));
     Pump();
     pSecond->m_wndEditor.SendMessage(WM_CHAR, ')', 1);
     Pump();
-    EXPECT_EQ(EditorText(pSecond), HostText(m_pDoc));
-    EXPECT_EQ(MarginBookmarks(pSecond), HostBookmarks(m_pDoc));
-    EXPECT_EQ(MarginBookmarks(pFirst), HostBookmarks(m_pDoc));
+    ASSERT_EQ(HostText(m_pDoc), ")");
+    for (CVexiloView *pView : {pFirst, pSecond})
+        EXPECT_EQ(MarginBookmarks(pView), HostBookmarks(m_pDoc));
 }
-}
+
+}  // namespace
