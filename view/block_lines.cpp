@@ -1,5 +1,6 @@
 #include "view/block_lines.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -46,7 +47,7 @@ void CopyLexer(CScintillaWnd &from, CScintillaWnd &to) {
 LineSpan BlockWithinRun(CScintillaWnd &wnd, int nLine, const LineSpan &run) {
     if (Sci(wnd, SCI_GETFOLDLEVEL, nLine) & SC_FOLDLEVELHEADERFLAG) {
         const int nLast = Sci(wnd, SCI_GETLASTCHILD, nLine, -1);
-        return {nLine, nLast < nLine ? nLine : nLast < run.nLast ? nLast : run.nLast};
+        return {nLine, std::max(nLine, std::min(nLast, run.nLast))};
     }
     for (int nParent = Sci(wnd, SCI_GETFOLDPARENT, nLine); nParent >= run.nFirst;
          nParent = Sci(wnd, SCI_GETFOLDPARENT, nParent)) {
@@ -55,6 +56,19 @@ LineSpan BlockWithinRun(CScintillaWnd &wnd, int nLine, const LineSpan &run) {
             return {nParent, nLast};
     }
     return {nLine, nLine};
+}
+
+// The lines around nLine that begin with the mark, nLine among them; nFirst > nLast when
+// nLine does not begin with it.
+LineSpan CommentRunAt(const CTextDocument &doc, int nLine) {
+    if (nLine < 0 || nLine >= doc.GetLineCount() || !BeginsWithMark(doc.GetLine(nLine)))
+        return {nLine, nLine - 1};
+    LineSpan run = {nLine, nLine};
+    while (run.nFirst > 0 && BeginsWithMark(doc.GetLine(run.nFirst - 1)))
+        run.nFirst--;
+    while (run.nLast + 1 < doc.GetLineCount() && BeginsWithMark(doc.GetLine(run.nLast + 1)))
+        run.nLast++;
+    return run;
 }
 
 }  // namespace
@@ -68,17 +82,6 @@ LineSpan BlockAt(CScintillaWnd &wnd, int nLine) {
         nFirst = nLine;
     const int nLast = Sci(wnd, SCI_GETLASTCHILD, nFirst, -1);
     return {nFirst, nLast < nFirst ? nFirst : nLast};
-}
-
-LineSpan CommentRunAt(const CTextDocument &doc, int nLine) {
-    if (nLine < 0 || nLine >= doc.GetLineCount() || !BeginsWithMark(doc.GetLine(nLine)))
-        return {nLine, nLine - 1};
-    LineSpan run = {nLine, nLine};
-    while (run.nFirst > 0 && BeginsWithMark(doc.GetLine(run.nFirst - 1)))
-        run.nFirst--;
-    while (run.nLast + 1 < doc.GetLineCount() && BeginsWithMark(doc.GetLine(run.nLast + 1)))
-        run.nLast++;
-    return run;
 }
 
 LineSpan UncommentBlockAt(CScintillaWnd &editor, const CTextDocument &doc, int nLine) {

@@ -7,8 +7,8 @@
 #include <text_editor.h>
 
 #include "editor/scintilla_wnd.h"
-#include "view/block_lines.h"
 #include "plugin/host.h"
+#include "view/block_lines.h"
 
 struct SCNotification;
 
