@@ -21,6 +21,13 @@ WNDPROC scintillaProc = nullptr;
 int scintillaExtra = 0;
 ATOM classAtom = 0;
 
+// The messages through which the user works the window: the keys, the mouse, the timer
+// on which Scintilla carries a drag on past the window's edge, its context menu's commands.
+bool IsUserInput(unsigned int msg) noexcept {
+    return (msg >= WM_KEYFIRST && msg <= WM_KEYLAST) || (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) ||
+           msg == WM_TIMER || msg == WM_COMMAND;
+}
+
 }  // namespace
 
 bool ComponentWindow::RegisterClass(HINSTANCE instance) {
@@ -153,6 +160,15 @@ void ComponentWindow::NotifyModified(Document *doc, DocModification mh, void *) 
 }
 
 sptr_t ComponentWindow::Call(unsigned int msg, uptr_t wParam, sptr_t lParam, bool fromWindow) {
+    const bool byUser = fromWindow && IsUserInput(msg);
+    // Whose a new selection is, the user's or the program's, is seen where the two meet:
+    // a notification of the user's click may well be answered by a selection of the owner's.
+    const bool watch = copyOnSelect.On() && (depth == 0 || byUser != userInput);
+    const bool outerUserInput = userInput;
+    if (watch) {
+        SeeSelection(depth > 0 && outerUserInput);
+        userInput = byUser;
+    }
     sptr_t result = 0;
     depth++;
     try {
@@ -162,9 +178,13 @@ sptr_t ComponentWindow::Call(unsigned int msg, uptr_t wParam, sptr_t lParam, boo
         }
     } catch (...) {
         depth--;
+        userInput = outerUserInput;
         throw;
     }
     depth--;
+    if (watch)
+        SeeSelection(byUser);
+    userInput = outerUserInput;
     if (depth == 0)
         AfterCall();
     return result;
@@ -376,9 +396,13 @@ sptr_t ComponentWindow::SetCaretLineBack(uptr_t colour, sptr_t mode) {
     return Sci(SCI_SETCARETLINEBACK, colour, 0);
 }
 
+void ComponentWindow::SeeSelection(bool byUser) {
+    copyOnSelect.Seen(Sci(SCI_GETSELECTIONSTART), Sci(SCI_GETSELECTIONEND), byUser);
+}
+
 void ComponentWindow::CopySelection() {
     // While the mouse is still selecting, the selection is not finished yet.
-    if (copyOnSelect.Wants(Sci(SCI_GETSELECTIONSTART), Sci(SCI_GETSELECTIONEND), GetCapture() == hwnd))
+    if (copyOnSelect.Wants(GetCapture() == hwnd))
         Sci(SCI_COPY);
 }
 

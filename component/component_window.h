@@ -95,6 +95,8 @@ private:
     // Appearance.
     sptr_t SetSelFore(uptr_t useSetting, sptr_t colour);
     sptr_t SetCaretLineBack(uptr_t colour, sptr_t mode);
+    // Notes whose the selection is now; copies the user's once it is finished.
+    void SeeSelection(bool byUser);
     void CopySelection();
     sptr_t SetLineNumberStep(int step);
     void UpdateLineNumbers();
@@ -119,6 +121,8 @@ private:
     sptr_t sciPointer = 0;
     Scintilla::Internal::Document *document = nullptr;
     int depth = 0;
+    // The innermost call under way is the user's input, not a message of the program's.
+    bool userInput = false;
 
     // Properties and keyword lists outlive the lexer, as they did when lexers were chosen by
     // number: callers set them before SCI_SETLEXER, and every lexer chosen later gets them.

@@ -2,17 +2,18 @@
 
 namespace component {
 
-bool CopyOnSelect::Wants(Sci_Position start, Sci_Position end, bool selecting) noexcept {
-    if (!on)
+void CopyOnSelect::Seen(Sci_Position start, Sci_Position end, bool byUser) noexcept {
+    if (start == seenStart && end == seenEnd)
+        return;
+    seenStart = start;
+    seenEnd = end;
+    pending = byUser && start != end;
+}
+
+bool CopyOnSelect::Wants(bool selecting) noexcept {
+    if (!on || !pending || selecting)
         return false;
-    if (start == end) {
-        copiedStart = copiedEnd = -1;
-        return false;
-    }
-    if (selecting || (start == copiedStart && end == copiedEnd))
-        return false;
-    copiedStart = start;
-    copiedEnd = end;
+    pending = false;
     return true;
 }
 

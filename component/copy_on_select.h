@@ -1,4 +1,7 @@
-// Copy on select: once enabled, each finished selection goes to the clipboard once.
+// Copy on select: once enabled, each selection the user makes goes to the clipboard once.
+// Only the user's: a selection set through the component's messages (a caret move of the
+// host that the owner passes on, the owner's own jumps, the steps in between) is the
+// program's, and is never copied.
 #ifndef COMPONENT_COPY_ON_SELECT_H
 #define COMPONENT_COPY_ON_SELECT_H
 
@@ -11,16 +14,22 @@ public:
     bool On() const noexcept { return on; }
     void Enable() noexcept {
         on = true;
-        copiedStart = copiedEnd = -1;
+        seenStart = seenEnd = -1;
+        pending = false;
     }
-    // The selection is now start..end; `selecting` while the mouse still drags it.
-    // True when this selection is to be copied now.
-    bool Wants(Sci_Position start, Sci_Position end, bool selecting) noexcept;
+    // The selection is start..end at the end of a stretch of the user's input (`byUser`)
+    // or of the program's calls: a change since it was last seen is theirs.
+    void Seen(Sci_Position start, Sci_Position end, bool byUser) noexcept;
+    // True when the user's latest selection is to be copied now; not while the mouse
+    // (`selecting`) still drags it.
+    bool Wants(bool selecting) noexcept;
 
 private:
     bool on = false;
-    Sci_Position copiedStart = -1;
-    Sci_Position copiedEnd = -1;
+    Sci_Position seenStart = -1;
+    Sci_Position seenEnd = -1;
+    // The selection seen last is the user's and has not been copied yet.
+    bool pending = false;
 };
 
 }  // namespace component

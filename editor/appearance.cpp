@@ -181,7 +181,8 @@ void CScintillaWnd::ApplySettings() {
     SendSciMessage(SCI_SETMARGINLEFT, 0, static_cast<BYTE>(s.TextMarginLeft));
     SendSciMessage(SCI_SETZOOM, static_cast<WPARAM>(static_cast<int>(static_cast<short>(s.Zoom))),
                    0);
-    if (s.CopyOnSelection)
+    m_bCopyOnSelection = s.CopyOnSelection ? TRUE : FALSE;
+    if (m_bCopyOnSelection)
         SendSciMessage(SCI_ENABLECOPYONSELECT, 0, 0);
 }
 

@@ -15,7 +15,8 @@ const char szNoDirectChannel[] =
 }  // namespace
 
 CScintillaWnd::CScintillaWnd()
-    : m_pView(NULL), pDirectFunction(NULL), pDirectPointer(NULL), m_bNoChannelReported(FALSE) {
+    : m_pView(NULL), pDirectFunction(NULL), pDirectPointer(NULL), m_bNoChannelReported(FALSE),
+      m_bCopyOnSelection(FALSE) {
 }
 
 CScintillaWnd::~CScintillaWnd() {
@@ -144,6 +145,11 @@ void CScintillaWnd::SetSelection(int nCol1, int nLine1, int nCol2, int nLine2, B
     }
     if (bScroll)
         SendSciMessage(SCI_SCROLLCARET, 0, 0);
+}
+
+void CScintillaWnd::CopyUserSelection() {
+    if (m_bCopyOnSelection && !SendSciMessage(SCI_GETSELECTIONEMPTY, 0, 0))
+        SendSciMessage(SCI_COPY, 0, 0);
 }
 
 void CScintillaWnd::ReplaceRange(int nCol1, int nLine1, int nCol2, int nLine2, LPCSTR pszText) {

@@ -38,6 +38,10 @@ public:
     void SetSelection(int nCol1, int nLine1, int nCol2, int nLine2, BOOL bScroll,
                       BOOL bCaretAtSecond);
     void ReplaceRange(int nCol1, int nLine1, int nCol2, int nLine2, LPCSTR pszText);
+    // The selection just set is one the user asked for (select all, select the block):
+    // the component copies on selection only what is selected in it with the keys and
+    // the mouse, so this one is copied here.
+    void CopyUserSelection();
     void UpdatePairHighlight();
     void CollapseAll();
     void ExpandAll();
@@ -58,6 +62,8 @@ public:
     // The missing direct channel has been reported: a view without a component would
     // otherwise bring up a message box for each of the hundreds of messages it sends.
     BOOL m_bNoChannelReported;
+    // Copy on selection, as the settings had it when the editor was set up.
+    BOOL m_bCopyOnSelection;
 
 protected:
     // Keyboard and mouse input (editor/input_routing.cpp).

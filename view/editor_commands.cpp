@@ -5,6 +5,9 @@
 
 #include <afxdlgs.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "linelist/line_list_dlg.h"
 #include "resource.h"
 #include "settings/settings.h"
@@ -142,7 +145,25 @@ void HighlightWithColour(CVexiloView &view) {
     pDoc->Replace(edit.text.c_str());
 }
 
+// The commands that select what the user asked to have selected: the host's select all
+// and the editor's select block. Every other command that moves the host's caret (find,
+// go to line, a bookmark) selects for the user nothing of the user's choosing.
+const UINT anUserSelection[] = {ID_EDIT_SELECT_ALL, ID_EDITOR_SELECT_BLOCK};
+
+bool IsUserSelection(UINT nID) {
+    return std::find(std::begin(anUserSelection), std::end(anUserSelection), nID) !=
+           std::end(anUserSelection);
+}
+
 }  // namespace
+
+BOOL CVexiloView::OnCmdMsg(UINT nID, int nCode, void *pExtra, AFX_CMDHANDLERINFO *pHandlerInfo) {
+    if (!CBodyTextView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return FALSE;
+    if (nCode == CN_COMMAND && !pHandlerInfo && IsUserSelection(nID))
+        m_wndEditor.CopyUserSelection();
+    return TRUE;
+}
 
 void CVexiloView::OnEditorCommand(UINT nID) {
     switch (nID) {

@@ -36,6 +36,9 @@ public:
     virtual ~CVexiloView();
 
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT *pResult);
+    // Commands on their way to the host's editor or the editor commands: the selection
+    // that some of them make is the user's (view/editor_commands.cpp).
+    virtual BOOL OnCmdMsg(UINT nID, int nCode, void *pExtra, AFX_CMDHANDLERINFO *pHandlerInfo);
     virtual void OnInitialUpdate();
     virtual void OnDraw(CDC *pDC);
     virtual void ScrollToPosition(CPoint pt);

@@ -333,20 +333,56 @@ TEST_F(FoldHints, DwellOnTheHintFieldNotifiesTheParent) {
 
 class Selection : public Component {};
 
-TEST_F(Selection, CopyOnSelectPutsNewSelectionsOnTheClipboard) {
-    SetText("один два");
+TEST_F(Selection, CopyOnSelectCopiesWhatTheUserSelectsOnly) {
+    const std::string text = "один два три";
+    // What the clipboard holds, read back by a paste over the whole text.
+    auto clipboard = [&] {
+        Call(SCI_SETSEL, 0, -1);
+        Call(SCI_PASTE);
+        std::string pasted(static_cast<size_t>(Call(SCI_GETLENGTH)), '\0');
+        Call(SCI_GETTEXT, pasted.size() + 1, &pasted[0]);
+        SetText(text);
+        return pasted;
+    };
+    auto shiftKey = [&](UINT key) {
+        BYTE state[256];
+        GetKeyboardState(state);
+        state[VK_SHIFT] = 0x80;
+        SetKeyboardState(state);
+        SendMessageA(editor, WM_KEYDOWN, key, 1);
+        state[VK_SHIFT] = 0;
+        SetKeyboardState(state);
+    };
+    auto point = [&](sptr_t pos) {
+        return MAKELPARAM(Call(SCI_POINTXFROMPOSITION, 0, pos) + 1,
+                          Call(SCI_POINTYFROMPOSITION, 0, pos) + 2);
+    };
+    SetText(text);
     Call(SCI_COPYTEXT, 1, "-");
-    Call(SCI_SETSEL, 0, 4);
-    Call(SCI_PASTE);  // nothing is copied before the message
-    EXPECT_EQ(Call(SCI_GETLENGTH), 5);
-    SetText("один два");
+    shiftKey(VK_RIGHT);
+    EXPECT_EQ(clipboard(), "-") << "nothing is copied before the message";
+
     Call(SCI_ENABLECOPYONSELECT);
-    Call(SCI_SETSEL, 5, 8);
-    Call(SCI_SETEMPTYSELECTION, 0);
-    Call(SCI_PASTE);
-    char text[32] = {};
-    Call(SCI_GETTEXT, sizeof(text), text);
-    EXPECT_STREQ(text, "дваодин два");
+    // The owner's selections, and each step on the way to one (the caret first, then
+    // the anchor), are not the user's.
+    Call(SCI_SETCURRENTPOS, 8);
+    Call(SCI_SETANCHOR, 5);
+    Call(SCI_SETSEL, 9, 12);
+    EXPECT_EQ(clipboard(), "-");
+
+    // Shift and the arrow keys select, and each new selection is copied.
+    Call(SCI_SETEMPTYSELECTION, 5);
+    shiftKey(VK_RIGHT);
+    shiftKey(VK_RIGHT);
+    EXPECT_EQ(Call(SCI_GETSELECTIONEND), 7);
+    EXPECT_EQ(clipboard(), "дв");
+
+    // A drag is copied once the button is up.
+    SendMessageA(editor, WM_LBUTTONDOWN, MK_LBUTTON, point(0));
+    SendMessageA(editor, WM_MOUSEMOVE, MK_LBUTTON, point(4));
+    EXPECT_EQ(Call(SCI_GETSELECTIONEND), 4);
+    SendMessageA(editor, WM_LBUTTONUP, 0, point(4));
+    EXPECT_EQ(clipboard(), "один");
 }
 
 TEST_F(Selection, LineNumberStepNumbersEveryNthLine) {

@@ -23,6 +23,9 @@ struct CapturedBox {
 std::vector<CapturedBox> &CapturedMessageBoxes();
 void CaptureMessageBoxes();
 
+// The clipboard's text in Windows-1251 (the component puts it there as Unicode).
+std::string ClipboardText();
+
 class EditorFixture : public ::testing::Test {
 protected:
     void SetUp() override {

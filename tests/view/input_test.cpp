@@ -4,6 +4,7 @@
 // Also the fold margin's comment and uncomment, which the host does.
 #include <gtest/gtest.h>
 
+#include "resource.h"
 #include "sync_fixture.h"
 
 namespace {
@@ -161,6 +162,57 @@ TEST_F(Input, ShiftClickInTheFoldMarginCommentsTheBlockCtrlShiftUncommentsIt) {
     Pump();
     EXPECT_EQ(HostText(m_pDoc), szBlock);
     ExpectInStep("uncommented");
+}
+
+// With copy on selection on, the clipboard takes what the user selects: with the keys,
+// or by asking for it (select the block, select all); never a selection that the host
+// or the editor makes on the way to something else.
+TEST_F(Input, CopyOnSelectionTakesOnlyTheSelectionsTheUserMakes) {
+    g_pSettings->CopyOnSelection = TRUE;
+    ASSERT_NE(OpenText(szBlock), nullptr);
+    const std::string strKept = "прежнее";
+    m_pView->SendSciMessage(SCI_COPYTEXT, strKept.size(), reinterpret_cast<LPARAM>(strKept.c_str()));
+    auto hostSelects = [&](CPoint ptFrom, CPoint ptTo) {
+        m_pView->MoveCaret(ptFrom, ptTo, TRUE);
+        m_pView->SetShowCaret(TRUE);
+        Pump();
+    };
+    // The host's caret moves: a word found on the second line, a line gone to.
+    hostSelects(CPoint(1, 1), CPoint(2, 1));
+    hostSelects(CPoint(0, 3), CPoint(0, 3));
+    EXPECT_EQ(ClipboardText(), strKept) << "the host's caret moves";
+
+    SetModifiers(false, true);
+    Press(VK_RIGHT);
+    SetModifiers(false, false);
+    ExpectInStep("Shift+Right");
+    EXPECT_EQ(ClipboardText(), "В");
+
+    Select(Pos(m_pView, 2, 1), Pos(m_pView, 2, 1));
+    m_pView->SendMessage(WM_COMMAND, ID_EDITOR_SELECT_BLOCK);
+    Pump();
+    const std::string strBlock = "Процедура А()\r\n\tБ();\r\nКонецПроцедуры";
+    EXPECT_EQ(ClipboardText(), strBlock) << "the block selected by the command";
+
+    // Shift and a click in the fold margin: the host selects the block to comment it
+    // out, and the editor shows the host's selection afterwards.
+    CScintillaWnd &editor = m_pView->m_wndEditor;
+    const int nX = static_cast<int>(editor.SendSciMessage(SCI_GETMARGINWIDTHN, 0) +
+                                    editor.SendSciMessage(SCI_GETMARGINWIDTHN, 1) +
+                                    editor.SendSciMessage(SCI_GETMARGINWIDTHN, 2) / 2);
+    const int nY = static_cast<int>(editor.SendSciMessage(SCI_POINTYFROMPOSITION, 0, 0) + 3);
+    SetModifiers(false, true);
+    editor.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(nX, nY));
+    editor.SendMessage(WM_LBUTTONUP, MK_SHIFT, MAKELPARAM(nX, nY));
+    SetModifiers(false, false);
+    Pump();
+    ASSERT_EQ(HostText(m_pDoc), "//Процедура А()\r\n//\tБ();\r\n//КонецПроцедуры\r\nВ();\r\n");
+    ExpectInStep("commented");
+    EXPECT_EQ(ClipboardText(), strBlock) << "the block the host commented out";
+
+    m_pView->SendMessage(WM_COMMAND, ID_EDIT_SELECT_ALL);
+    Pump();
+    EXPECT_EQ(ClipboardText(), HostText(m_pDoc)) << "select all";
 }
 
 }  // namespace
