@@ -149,6 +149,7 @@ void ComponentWindow::NotifyModified(Document *doc, DocModification mh, void *) 
     const bool deleted = FlagSet(mh.modificationType, ModificationFlags::DeleteText);
     if (!inserted && !deleted)
         return;
+    copyOnSelect.Edited();
     const Sci::Line line = doc->SciLineFromPosition(mh.position);
     if (inserted)
         marks.Inserted(line, mh.linesAdded);

@@ -3,11 +3,13 @@
 namespace component {
 
 void CopyOnSelect::Seen(Sci_Position start, Sci_Position end, bool byUser) noexcept {
+    const bool byEdit = edited;
+    edited = false;
     if (start == seenStart && end == seenEnd)
         return;
     seenStart = start;
     seenEnd = end;
-    pending = byUser && start != end;
+    pending = byUser && !byEdit && start != end;
 }
 
 bool CopyOnSelect::Wants(bool selecting) noexcept {

@@ -344,13 +344,13 @@ TEST_F(Selection, CopyOnSelectCopiesWhatTheUserSelectsOnly) {
         SetText(text);
         return pasted;
     };
-    auto shiftKey = [&](UINT key) {
+    auto keyWith = [&](BYTE modifier, UINT key) {
         BYTE state[256];
         GetKeyboardState(state);
-        state[VK_SHIFT] = 0x80;
+        state[modifier] = 0x80;
         SetKeyboardState(state);
         SendMessageA(editor, WM_KEYDOWN, key, 1);
-        state[VK_SHIFT] = 0;
+        state[modifier] = 0;
         SetKeyboardState(state);
     };
     auto point = [&](sptr_t pos) {
@@ -359,7 +359,7 @@ TEST_F(Selection, CopyOnSelectCopiesWhatTheUserSelectsOnly) {
     };
     SetText(text);
     Call(SCI_COPYTEXT, 1, "-");
-    shiftKey(VK_RIGHT);
+    keyWith(VK_SHIFT, VK_RIGHT);
     EXPECT_EQ(clipboard(), "-") << "nothing is copied before the message";
 
     Call(SCI_ENABLECOPYONSELECT);
@@ -372,9 +372,16 @@ TEST_F(Selection, CopyOnSelectCopiesWhatTheUserSelectsOnly) {
 
     // Shift and the arrow keys select, and each new selection is copied.
     Call(SCI_SETEMPTYSELECTION, 5);
-    shiftKey(VK_RIGHT);
-    shiftKey(VK_RIGHT);
+    keyWith(VK_SHIFT, VK_RIGHT);
+    keyWith(VK_SHIFT, VK_RIGHT);
     EXPECT_EQ(Call(SCI_GETSELECTIONEND), 7);
+    EXPECT_EQ(clipboard(), "дв");
+
+    // Ctrl+Backspace over a selection deletes the word before the caret and leaves the
+    // rest selected: an edit's leftover, not a selection.
+    Call(SCI_SETSEL, 0, 8);
+    keyWith(VK_CONTROL, VK_BACK);
+    EXPECT_EQ(Call(SCI_GETSELECTIONEND), 5);
     EXPECT_EQ(clipboard(), "дв");
 
     // A drag is copied once the button is up.

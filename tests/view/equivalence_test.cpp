@@ -1,6 +1,7 @@
 // One document in two editor views, changed at random from every side the user and
 // the host have: after every step the host text equals each component's text byte
-// for byte, and each view's host selection equals its component's.
+// for byte, and each view's host selection equals its component's. Copy on selection
+// is on: the clipboard changes only when the user selects, to what was selected.
 //
 // VEXILO_SYNC_SEEDS=N runs seeds 1..N (default 3); VEXILO_SYNC_STEPS the steps of
 // each (default 2000). A failure names the seed, the step and the last operations.
@@ -32,6 +33,8 @@ const char *const apszPieces[] = {"Я", "ж", "Ёлка", "x", "Abc", "\t", "\t\
 // Characters typed into the component: some go to the host editor, some not.
 const BYTE abTyped[] = {'a', 'Z', '5', ' ', '.', '(', ';', ')', '/', '[', 0xC0, 0xFF,
                         0xE6, 0xA8, 13, 9};
+// Keys that select with Shift held.
+const UINT anSelectingKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END};
 
 int EnvInt(const char *pszName, int nDefault) {
     const char *psz = std::getenv(pszName);
@@ -44,6 +47,10 @@ protected:
     CBodyTextDoc *m_pDoc = nullptr;
     CVexiloView *m_apViews[2] = {nullptr, nullptr};
     std::deque<std::string> m_log;
+    // Copy on selection is on: the clipboard may change only in a step where the user
+    // selects, and then to what that view selected.
+    DWORD m_nClipboard = 0;
+    CVexiloView *m_pUserSelected = nullptr;
 
     int Rand(int nBelow) { return static_cast<int>(m_rng() % static_cast<unsigned>(nBelow)); }
     void Log(const std::string &str) {
@@ -69,6 +76,57 @@ protected:
     }
     static std::string Describe(CPoint pt) {
         return "(" + std::to_string(pt.x) + "," + std::to_string(pt.y) + ")";
+    }
+
+    static void SetShift(bool bDown) {
+        BYTE state[256];
+        GetKeyboardState(state);
+        state[VK_SHIFT] = bDown ? 0x80 : 0;
+        SetKeyboardState(state);
+    }
+    // The user selects: Shift and a key in the component, or select all from the menu.
+    void UserSelects(CVexiloView *pView, const std::string &strView) {
+        const LRESULT nStart = pView->SendSciMessage(SCI_GETSELECTIONSTART);
+        const LRESULT nEnd = pView->SendSciMessage(SCI_GETSELECTIONEND);
+        const bool bAll = Rand(4) == 0;
+        if (bAll) {
+            Log(strView + " selects all");
+            pView->SendMessage(WM_COMMAND, ID_EDIT_SELECT_ALL, 0);
+        } else {
+            const UINT nKey = anSelectingKeys[Rand(sizeof(anSelectingKeys) / sizeof(anSelectingKeys[0]))];
+            Log(strView + " Shift+key " + std::to_string(nKey));
+            SetShift(true);
+            pView->m_wndEditor.SendMessage(WM_KEYDOWN, nKey, 1);
+            pView->m_wndEditor.SendMessage(WM_KEYUP, nKey, 1);
+            SetShift(false);
+        }
+        // A selection the same as before is not copied again; select all always is.
+        if (bAll || pView->SendSciMessage(SCI_GETSELECTIONSTART) != nStart ||
+            pView->SendSciMessage(SCI_GETSELECTIONEND) != nEnd)
+            m_pUserSelected = pView;
+    }
+    void CheckClipboard(int nSeed, int nStep) {
+        const DWORD nClipboard = GetClipboardSequenceNumber();
+        CVexiloView *pSelected = m_pUserSelected;
+        m_pUserSelected = nullptr;
+        HWND hOwner = GetClipboardOwner();
+        const bool bOurs = hOwner && (hOwner == m_apViews[0]->m_wndEditor.GetSafeHwnd() ||
+                                      hOwner == m_apViews[1]->m_wndEditor.GetSafeHwnd());
+        const bool bChanged = nClipboard != m_nClipboard;
+        m_nClipboard = nClipboard;
+        if (bChanged && !bOurs)
+            return;   // another program's copy
+        const int nStart = pSelected ? static_cast<int>(pSelected->SendSciMessage(SCI_GETSELECTIONSTART)) : 0;
+        const int nEnd = pSelected ? static_cast<int>(pSelected->SendSciMessage(SCI_GETSELECTIONEND)) : 0;
+        if (nStart == nEnd) {
+            ASSERT_FALSE(bChanged) << "the clipboard took a selection the user did not make"
+                                   << Context(nSeed, nStep, m_apViews[0]);
+            return;
+        }
+        ASSERT_TRUE(bChanged) << "the user's selection was not copied" << Context(nSeed, nStep, pSelected);
+        ASSERT_EQ(ClipboardText(), EditorText(pSelected).substr(static_cast<size_t>(nStart),
+                                                               static_cast<size_t>(nEnd - nStart)))
+            << Context(nSeed, nStep, pSelected);
     }
 
     void Step() {
@@ -101,6 +159,8 @@ protected:
             Log(strView + " deletes " + std::to_string(nFrom) + ".." + std::to_string(nTo));
             editor.SendSciMessage(SCI_SETSEL, nFrom, nTo);
             editor.SendSciMessage(SCI_CLEAR);
+        } else if (nOp < 60) {
+            UserSelects(pView, strView);
         } else if (nOp < 66) {
             const int nAnchor = RandomPos(pView);
             const int nCaret = Rand(3) ? RandomPos(pView) : nAnchor;
@@ -184,6 +244,9 @@ protected:
 
 
     void Check(int nSeed, int nStep) {
+        CheckClipboard(nSeed, nStep);
+        if (HasFatalFailure())
+            return;
         const std::string strHost = HostText(m_pDoc);
         for (CVexiloView *pView : m_apViews) {
             ASSERT_EQ(EditorText(pView), strHost) << Context(nSeed, nStep, pView);
@@ -211,9 +274,11 @@ protected:
         m_rng.seed(static_cast<unsigned>(nSeed));
         m_log.clear();
         m_pDoc = NewDoc<CBodyTextDoc>(szStart, "C:\\equivalence.txt");
+        g_pSettings->CopyOnSelection = TRUE;
         m_apViews[0] = OpenView(m_pDoc);
         m_apViews[1] = OpenView(m_pDoc);
         ASSERT_TRUE(m_apViews[0] && m_apViews[1]);
+        m_nClipboard = GetClipboardSequenceNumber();
         for (int nStep = 0; nStep < nSteps; ++nStep) {
             Step();
             if (HasFatalFailure()) {

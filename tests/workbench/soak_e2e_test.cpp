@@ -6,7 +6,9 @@
 // hold the host's text throughout (the saved file is the host's text), and the
 // workbench's private memory does not keep growing.
 // Blocks are commented and uncommented with Shift and Ctrl+Shift and a click on their
-// fold boxes too (path "comment"), and the panes show the same bookmarks.
+// fold boxes too (path "comment"), and the panes show the same bookmarks. Copy on
+// selection is on, and only the steps that select (or paste the run's own text)
+// change the clipboard.
 //
 // VEXILO_SOAK_EDITS sets the number of edits (scripts/soak runs the long one),
 // VEXILO_SEED repeats a run; the seed is printed. VEXILO_SOAK_PATHS keeps a run to
@@ -102,6 +104,7 @@ public:
     int Pick(int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
 
     // One random edit or move through one of the paths; false when the input failed.
+    // Sets mayCopy when the step selects (a click may make a double one) or pastes.
     bool Step(const std::vector<HWND> &panes, std::string &what) {
         HWND pane = panes[static_cast<size_t>(Pick(static_cast<int>(panes.size())))];
         RECT client;
@@ -123,6 +126,7 @@ public:
         case 1:
         case 2:
             what = "click in the text";
+            mayCopy = true;
             return workbench.ClickAt(pane, {textLeft + 4 + Pick(std::max<int>(client.right - textLeft - 30, 8)), y});
         case 3:
         case 4:
@@ -144,14 +148,17 @@ public:
             const WORD keys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END, VK_NEXT, VK_PRIOR};
             const WORD key = keys[Pick(8)];
             what = "move " + std::to_string(key);
-            if (Pick(3) == 0)
+            if (Pick(3) == 0) {
+                mayCopy = true;
                 return workbench.PressChord({VK_SHIFT, key});
+            }
             return workbench.PressKey(key);
         }
         case 9: {
             const char *pasted[] = {"// вставка\r\n", "А = 1;\r\nБ = 2;\r\n", "Если Тогда\r\nКонецЕсли;",
                                     "x", "\r\n\r\n\r\n", "Процедура Новая()\r\nКонецПроцедуры\r\n"};
             what = "paste";
+            mayCopy = true;
             return SetClipboardText(pasted[Pick(6)]) && workbench.PressChord({VK_CONTROL, 'V'});
         }
         case 10:
@@ -163,6 +170,7 @@ public:
                                                         : std::vector<WORD>{VK_CONTROL, VK_SHIFT});
             }
             what = "select lines and comment or uncomment";
+            mayCopy = true;
             return workbench.PressChord({VK_SHIFT, VK_DOWN}) && workbench.PressChord({VK_SHIFT, VK_DOWN}) &&
                    (Pick(2) ? workbench.PressChord({VK_CONTROL, VK_OEM_2})
                             : workbench.PressChord({VK_CONTROL, VK_SHIFT, VK_OEM_2}));
@@ -181,6 +189,7 @@ public:
             return workbench.ClickAt(pane, {textLeft - 16 - 7, y});
         case 15:
             what = "select a word and delete it";
+            mayCopy = true;
             return workbench.PressChord({VK_CONTROL, VK_SHIFT, VK_RIGHT}) && workbench.PressKey(VK_DELETE);
         case 16:
             what = "Ctrl+Backspace";
@@ -206,6 +215,7 @@ public:
     }
 
     static constexpr UINT SCI_GETMARGINWIDTHN_ = 2243;
+    bool mayCopy = false;
 
 private:
     WorkbenchProcess &workbench;
@@ -230,6 +240,7 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
 
     SampleCopy samples;
     samples.Write("Global.txt", LargeModule());
+    samples.Write("Config/Vexilo.ini", "[Settings]\r\nCopyOnSelection=1\r\n");
     WorkbenchProcess workbench;
     ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "Global.txt"}));
     ASSERT_NE(workbench.WaitForFocus(componentClass), nullptr);
@@ -244,6 +255,7 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
     int checks = 0;
     int colourBlocks = 0;
     int reopenings = 0;
+    int strayCopies = 0;
     size_t memoryAfterWarmUp = 0;
     // Memory is compared with what the workbench holds once its caches have filled:
     // after 10,000 edits of a long run, after a quarter of a short one.
@@ -254,10 +266,13 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
         std::vector<HWND> panes = ComponentWindows(workbench.MainWindow());
         ASSERT_EQ(panes.size(), 2u) << "edit " << edit << ", seed " << seed;
         const int path = soak.Pick(400);
+        const DWORD clipboard = GetClipboardSequenceNumber();
         bool ok = true;
+        soak.mayCopy = false;
         if (path == 0 && PathChosen("colour")) {
             what = "colour block";
             ok = soak.ColourBlock();
+            soak.mayCopy = true;
             colourBlocks++;
         } else if (path == 1 && PathChosen("reopen")) {
             // The module window closed with its changes kept, then opened again from the
@@ -272,6 +287,11 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
             ok = soak.Step(panes, what);
         }
         ASSERT_TRUE(ok) << "edit " << edit << " (" << what << "): the input did not get through, seed " << seed;
+        if (!soak.mayCopy && GetClipboardSequenceNumber() != clipboard) {
+            strayCopies++;
+            ADD_FAILURE() << "edit " << edit << " (" << what << ") put \"" << ClipboardText()
+                          << "\" on the clipboard, seed " << seed;
+        }
         std::string boxText;
         ASSERT_EQ(workbench.WaitForMessageBox(boxText, 0), nullptr)
             << "edit " << edit << " (" << what << ") brought up: " << boxText << ", seed " << seed;
@@ -306,7 +326,8 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
     }
     const size_t memoryAtEnd = PrivateBytes(workbench.Id());
     SaveScreenshot("soak.png");
-    std::printf("soak: %d colour blocks, %d closings and reopenings of the module window\n", colourBlocks, reopenings);
+    std::printf("soak: %d colour blocks, %d closings and reopenings of the module window, %d copies of a "
+                "selection the user did not make\n", colourBlocks, reopenings, strayCopies);
     std::printf("soak: %d edits, %d checks, %d divergences; private memory %zu KB after %d edits, %zu KB at the "
                 "end (%+.1f %%)\n",
                 edits, checks, divergences, memoryAfterWarmUp / 1024, warmUp, memoryAtEnd / 1024,
