@@ -13,6 +13,7 @@
 
 #include "editor/scintilla_wnd.h"
 #include "settings/settings.h"
+#include "clipboard_text.h"
 #include "message_recorder.h"
 
 // Message boxes of the code under test land here instead of on the screen.
@@ -22,9 +23,6 @@ struct CapturedBox {
 };
 std::vector<CapturedBox> &CapturedMessageBoxes();
 void CaptureMessageBoxes();
-
-// The clipboard's text in Windows-1251 (the component puts it there as Unicode).
-std::string ClipboardText();
 
 class EditorFixture : public ::testing::Test {
 protected:

@@ -46,21 +46,3 @@ int AFXAPI CaptureBox(LPCSTR lpszText, UINT nType) {
 void CaptureMessageBoxes() {
     AfxSetMessageBoxHook(&CaptureBox);
 }
-
-std::string ClipboardText() {
-    std::string text;
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (HANDLE hData = GetClipboardData(CF_UNICODETEXT)) {
-        const wchar_t *pszWide = static_cast<const wchar_t *>(GlobalLock(hData));
-        const int nBytes = WideCharToMultiByte(1251, 0, pszWide, -1, nullptr, 0, nullptr, nullptr);
-        if (nBytes > 0) {
-            text.resize(static_cast<size_t>(nBytes));
-            WideCharToMultiByte(1251, 0, pszWide, -1, &text[0], nBytes, nullptr, nullptr);
-            text.resize(static_cast<size_t>(nBytes - 1));
-        }
-        GlobalUnlock(hData);
-    }
-    CloseClipboard();
-    return text;
-}

@@ -2,6 +2,7 @@
 // the clipboard takes what the user selects (Shift and an arrow, Ctrl+A, a double
 // click), and keeps its text through the host's caret moves (go to line, find, a
 // bookmark jump), which select on their way nothing the user chose.
+#include "../editor/clipboard_text.h"
 #include "e2e_steps.h"
 #include "ui_reach.h"
 #include "workbench_process.h"
@@ -45,7 +46,9 @@ TEST(CopyOnSelection, OnlyWhatTheUserSelectsReachesTheClipboard) {
     ASSERT_NE(editor, nullptr);
     const std::string line2 = lines[2] + "\r\n";
 
-    auto dialogField = [&](const char *title, int field, const std::string &text) {
+    // Ctrl and a key open the host's dialog; its field gets the text and Enter ends it.
+    auto hostDialog = [&](WORD key, const char *title, int field, const std::string &text) {
+        ASSERT_TRUE(workbench.PressChord({VK_CONTROL, key}));
         HWND dialog = WaitForDialog(workbench, title);
         ASSERT_NE(dialog, nullptr) << title;
         ASSERT_TRUE(ReplaceFieldText(workbench, dialog, field, text));
@@ -63,8 +66,7 @@ TEST(CopyOnSelection, OnlyWhatTheUserSelectsReachesTheClipboard) {
         {"go to line 6 with Ctrl+G",
          [&] {
              ASSERT_TRUE(SetClipboardText(kept));
-             ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'G'}));
-             dialogField("Перейти к строке", idLineNumber, "6");
+             hostDialog('G', "Перейти к строке", idLineNumber, "6");
          },
          [&] {
              EXPECT_EQ(CaretLine(editor), 5);
@@ -74,8 +76,7 @@ TEST(CopyOnSelection, OnlyWhatTheUserSelectsReachesTheClipboard) {
         {"find a word from the top with Ctrl+F, and again with F3",
          [&] {
              ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_HOME}));
-             ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'F'}));
-             dialogField("Поиск", idFindWhat, "глСчет");
+             hostDialog('F', "Поиск", idFindWhat, "глСчет");
          },
          [&] {
              EXPECT_EQ(CaretLine(editor), 0);
@@ -114,10 +115,7 @@ TEST(CopyOnSelection, OnlyWhatTheUserSelectsReachesTheClipboard) {
          }},
 
         {"go to line 1 with Ctrl+G: the line stays on the clipboard",
-         [&] {
-             ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'G'}));
-             dialogField("Перейти к строке", idLineNumber, "1");
-         },
+         [&] { hostDialog('G', "Перейти к строке", idLineNumber, "1"); },
          [&] {
              EXPECT_EQ(CaretLine(editor), 0);
              EXPECT_EQ(ClipboardText(), line2);

@@ -15,6 +15,7 @@
 // some paths by name ("type,paste,reopen": the steps' names in stepPaths below, and
 // colour, reopen, save): a run of one path at a time shows which one a divergence or
 // a growth of memory comes with.
+#include "../editor/clipboard_text.h"
 #include "workbench_process.h"
 
 #include <afxres.h>

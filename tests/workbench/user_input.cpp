@@ -172,21 +172,3 @@ bool SetClipboardText(const std::string &text) {
     CloseClipboard();
     return done;
 }
-
-std::string ClipboardText() {
-    std::string text;
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        const wchar_t *wide = static_cast<const wchar_t *>(GlobalLock(data));
-        const int bytes = WideCharToMultiByte(1251, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-        if (bytes > 0) {
-            text.resize(static_cast<size_t>(bytes));
-            WideCharToMultiByte(1251, 0, wide, -1, &text[0], bytes, nullptr, nullptr);
-            text.resize(static_cast<size_t>(bytes - 1));
-        }
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-}

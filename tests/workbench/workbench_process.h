@@ -86,9 +86,6 @@ std::string WaitForChange(const std::string &path, const std::string &old, DWORD
 
 // Puts Windows-1251 text on the clipboard (CF_TEXT), for a paste with Ctrl+V.
 bool SetClipboardText(const std::string &text);
-// The clipboard's text in Windows-1251, whether it was put there as CF_TEXT or, as the
-// component does, as Unicode.
-std::string ClipboardText();
 
 // With VEXILO_SCREENSHOTS set to a folder, a picture of a window (the whole screen by
 // default) goes there as `name`, PNG or BMP by its extension. scripts/screenshots
