@@ -9,8 +9,12 @@
 
 inline std::string ClipboardText() {
     std::string text;
-    if (!OpenClipboard(nullptr))
-        return text;
+    // Whoever writes the clipboard holds it open for a moment.
+    for (int attempt = 0; !OpenClipboard(nullptr); attempt++) {
+        if (attempt == 50)
+            return text;
+        Sleep(10);
+    }
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         const wchar_t *wide = static_cast<const wchar_t *>(GlobalLock(data));
         const int bytes = WideCharToMultiByte(1251, 0, wide, -1, nullptr, 0, nullptr, nullptr);
