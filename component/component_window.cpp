@@ -145,11 +145,15 @@ void ComponentWindow::NotifyDeleted(Document *doc, void *) noexcept {
 void ComponentWindow::NotifyModified(Document *doc, DocModification mh, void *) {
     if (doc != document)
         return;
+    // Told before the change itself: Scintilla, a watcher before this one, moves the
+    // selection for the change and tells the owner, who may call here meanwhile.
+    if (FlagSet(mh.modificationType, ModificationFlags::BeforeInsert) ||
+        FlagSet(mh.modificationType, ModificationFlags::BeforeDelete))
+        copyOnSelect.Edited();
     const bool inserted = FlagSet(mh.modificationType, ModificationFlags::InsertText);
     const bool deleted = FlagSet(mh.modificationType, ModificationFlags::DeleteText);
     if (!inserted && !deleted)
         return;
-    copyOnSelect.Edited();
     const Sci::Line line = doc->SciLineFromPosition(mh.position);
     if (inserted)
         marks.Inserted(line, mh.linesAdded);

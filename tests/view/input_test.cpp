@@ -212,7 +212,18 @@ TEST_F(Input, CopyOnSelectionTakesOnlyTheSelectionsTheUserMakes) {
 
     m_pView->SendMessage(WM_COMMAND, ID_EDIT_SELECT_ALL);
     Pump();
-    EXPECT_EQ(ClipboardText(), HostText(m_pDoc)) << "select all";
+    const std::string strAll = HostText(m_pDoc);
+    EXPECT_EQ(ClipboardText(), strAll) << "select all";
+
+    // Ctrl+Backspace over a selection deletes the word before the caret and leaves the
+    // rest selected: what an edit leaves is no selection of the user's.
+    hostSelects(CPoint(0, 3), CPoint(4, 3));
+    SetModifiers(true, false);
+    Press(VK_BACK, 0x7F);
+    SetModifiers(false, false);
+    ASSERT_EQ(HostText(m_pDoc), "//Процедура А()\r\n//\tБ();\r\n//КонецПроцедуры\r\nВ\r\n");
+    ExpectInStep("Ctrl+Backspace");
+    EXPECT_EQ(ClipboardText(), strAll) << "Ctrl+Backspace";
 }
 
 }  // namespace
