@@ -288,9 +288,9 @@ void LexerBuiltin::LexLine(LexAccessor &styler, Sci_Position line, LineInfo &inf
         else
             pos = LexSingle(styler, pos, IsOperator(ch) ? SCE_1C_OPERATOR : SCE_1C_DEFAULT);
     }
-    // The line end of a string that may go on takes its style; a comment line inside a
-    // query text leaves the string open but ends as comments do.
-    const bool stringEnd = info.inString && !scan.endsInComment;
+    // The line end of a string that may go on takes its style; a blank or comment line
+    // that holds it open ends as such lines do.
+    const bool stringEnd = info.inString && !scan.stringHeld;
     ColourTo(styler, styler.LineStart(line + 1), stringEnd ? SCE_1C_STRING : SCE_1C_DEFAULT);
     SetLineLevel(styler, line, scan, previous, info);
     if (scan.proceduresOpened > 0)

@@ -91,7 +91,7 @@ private:
         int lineState = 0;
         int proceduresOpened = 0;   // procedures whose header starts on the line
         bool firstToken = true;
-        bool endsInComment = false;
+        bool stringHeld = false;    // a blank or comment line inside an open string
         bool afterDot = false;      // the last token was a dot: a word now is a member
         bool extraBeforeDot = false;  // and the token before the dot a word of list 1
         bool lastWasExtra = false;

@@ -21,9 +21,10 @@ constexpr Sci_Position commentPrefixLength = 64;
 
 }  // namespace
 
-// A line that starts inside a string left open above. The string goes on only where the
-// line's first non-blank character is "|"; a comment line between such lines leaves it
-// open; any other line is code, and the string ended with the line above.
+// A line that starts inside a string left open above. The string goes on at the line's
+// first non-blank character when that is "|". Empty and blank lines and comment lines
+// hold it open for a "|" line further down without being part of it: query texts have
+// them. Any other line is code, and the string ended with the last of its lines above.
 Sci_Position LexerBuiltin::LexContinuation(LexAccessor &styler, LineScan &scan, LineInfo &info) {
     Sci_Position pos = scan.start;
     while (pos < scan.end && IsBlank(styler[pos]))
@@ -32,7 +33,8 @@ Sci_Position LexerBuiltin::LexContinuation(LexAccessor &styler, LineScan &scan, 
         scan.firstToken = false;
         return LexString(styler, pos + 1, scan.end, info);
     }
-    if (!(pos + 1 < scan.end && styler[pos] == '/' && styler[pos + 1] == '/'))
+    scan.stringHeld = pos == scan.end || (pos + 1 < scan.end && styler[pos] == '/' && styler[pos + 1] == '/');
+    if (!scan.stringHeld)
         info.inString = false;
     return scan.start;
 }
@@ -86,7 +88,6 @@ Sci_Position LexerBuiltin::LexComment(LexAccessor &styler, Sci_Position pos, Lin
         }
     }
     styler.ColourTo(scan.end - 1, SCE_1C_COMMENT);
-    scan.endsInComment = true;
     return scan.end;
 }
 

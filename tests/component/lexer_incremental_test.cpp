@@ -20,6 +20,8 @@ const char *const insertions[] = {
     "Функция Ф(А,\r\nБ) Экспорт",
     "//{ Блок", "//}", "//color255", "//color", "// заметка", "Документ.", "Спр.Если",
     "\r\n|Поле \"", "\r\n// \"\r\n", "\"\r\n",
+    // Empty and blank lines, which hold a query text open, and a letter that makes one code.
+    "\r\n\r\n", "\r\n\t \r\n", "\r\n\r\n|Поле", "Т",
 };
 
 // One component window reached through its direct function.
@@ -111,7 +113,8 @@ protected:
 TEST_F(LexerIncremental, EditsRestyleWhatTheyReach) {
     UseBuiltinLexer(properties);
     CreateFresh();
-    const std::string module = ReadExample("strings.1s") + ReadExample("branches.1s") + ReadExample("module.1s");
+    const std::string module = ReadExample("strings.1s") + ReadExample("queries.1s") +
+                               ReadExample("branches.1s") + ReadExample("module.1s");
     ASSERT_GT(module.size(), 1000u);
     SetText(module);
     Call(SCI_COLOURISE, 0, -1);
@@ -140,6 +143,47 @@ TEST_F(LexerIncremental, EditsRestyleWhatTheyReach) {
         StyleAsNeeded(pos + below(2000));
         const std::string difference = Compare(edit % 50 == 49);
         ASSERT_EQ(difference, "") << "edit " << edit << ": " << did;
+    }
+}
+
+}  // namespace
+}  // namespace component_test
+
+namespace component_test {
+namespace {
+
+// A letter typed at the start of each line a query text is held open over makes it a
+// line of code, which ends the string above it; deleted again, the string goes on over
+// the line to the query's end. Either way the styles are those of a fresh lexing.
+TEST_F(LexerIncremental, LetterTypedIntoALineBetweenQueryLinesAndDeleted) {
+    UseBuiltinLexer(properties);
+    CreateFresh();
+    const std::string module = ReadExample("queries.1s");
+    const size_t closingAt = module.find("|Условие(");
+    ASSERT_NE(closingAt, std::string::npos);
+    struct Gap {
+        const char *name;
+        size_t at;  // where the letter goes
+    };
+    const Gap gaps[] = {
+        {"empty line", module.find("\r\n\r\n") + 2},
+        {"blank line", module.find("\r\n\t\t\r\n") + 4},
+        {"comment line", module.find("\r\n\t//|") + 2},
+    };
+    for (const Gap &gap : gaps) {
+        SCOPED_TRACE(gap.name);
+        ASSERT_LT(gap.at, closingAt);
+        SetText(module);
+        Call(SCI_COLOURISE, 0, -1);
+        ASSERT_EQ(Call(SCI_GETSTYLEAT, closingAt + 1), SCE_1C_STRING);
+        Call(SCI_INSERTTEXT, gap.at, "Т");
+        StyleAsNeeded(Call(SCI_GETLENGTH));
+        EXPECT_EQ(Compare(true), "") << "typed";
+        EXPECT_NE(Call(SCI_GETSTYLEAT, closingAt + 1), SCE_1C_STRING) << "the query's last line is code";
+        Call(SCI_DELETERANGE, gap.at, 1);
+        StyleAsNeeded(Call(SCI_GETLENGTH));
+        EXPECT_EQ(Compare(true), "") << "deleted";
+        EXPECT_EQ(Call(SCI_GETSTYLEAT, closingAt + 1), SCE_1C_STRING) << "the query goes on to its end";
     }
 }
 
