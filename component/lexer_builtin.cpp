@@ -340,7 +340,11 @@ void SCI_METHOD LexerBuiltin::Lex(Sci_PositionU startPos, Sci_Position lengthDoc
     if (line > 0)
         line--;
     line = FirstLineToLex(pAccess, line);
-    const Sci_Position lastLine = pAccess->LineFromPosition(endPos > 0 ? endPos - 1 : 0);
+    Sci_Position lastLine = pAccess->LineFromPosition(endPos > 0 ? endPos - 1 : 0);
+    // Lines are styled whole, line end included: at the text's end the empty line after a
+    // final line end goes with them, or it would keep the level of what was deleted from it.
+    if (pAccess->LineStart(lastLine + 1) >= length)
+        lastLine = lineCount - 1;
     LineInfo info = line > 0 ? lines[line - 1] : LineInfo();
     Sci_Position start = pAccess->LineStart(line);
     styler.StartAt(start);

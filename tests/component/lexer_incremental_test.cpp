@@ -3,6 +3,7 @@
 // line states as styling the whole text afresh.
 #include "component_fixture.h"
 
+#include <cstring>
 #include <random>
 
 namespace component_test {
@@ -184,6 +185,25 @@ TEST_F(LexerIncremental, LetterTypedIntoALineBetweenQueryLinesAndDeleted) {
         StyleAsNeeded(Call(SCI_GETLENGTH));
         EXPECT_EQ(Compare(true), "") << "deleted";
         EXPECT_EQ(Call(SCI_GETSTYLEAT, closingAt + 1), SCE_1C_STRING) << "the query goes on to its end";
+    }
+}
+
+// The empty line after a module's final line end is styled with the lines above it:
+// a header deleted from it leaves no fold behind.
+TEST_F(LexerIncremental, LastLineEmptiedKeepsNoFoldOfWhatWasDeleted) {
+    UseBuiltinLexer(properties);
+    CreateFresh();
+    for (const char *last : {"Процедура П()", "Если А Тогда", "// заметка"}) {
+        SCOPED_TRACE(last);
+        const std::string text = std::string("А = 1;\r\n// заметка\r\n") + last;
+        SetText(text);
+        Call(SCI_COLOURISE, 0, -1);
+        Call(SCI_INSERTTEXT, text.size(), "\r\n");
+        StyleAsNeeded(Call(SCI_GETLENGTH));
+        const sptr_t lastStart = Call(SCI_POSITIONFROMLINE, 2);
+        Call(SCI_DELETERANGE, lastStart, static_cast<sptr_t>(std::strlen(last)) + 2);
+        StyleAsNeeded(Call(SCI_GETLENGTH));
+        EXPECT_EQ(Compare(true), "");
     }
 }
 
