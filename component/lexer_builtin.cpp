@@ -83,6 +83,14 @@ void SCI_METHOD LexerBuiltin::Fold(Sci_PositionU, Sci_Position, int, Scintilla::
     // Levels are set while lexing: both need the same block stack.
 }
 
+bool LexerBuiltin::LineInfo::CarriesAs(const LineInfo &other) const noexcept {
+    return depth == other.depth && overflow == other.overflow && inString == other.inString &&
+           comment == other.comment && colourAfter == other.colourAfter &&
+           headerStep == other.headerStep && headerDepth == other.headerDepth &&
+           headerForward == other.headerForward &&
+           std::equal(stack.begin(), stack.begin() + depth, other.stack.begin());
+}
+
 bool LexerBuiltin::Folds(BlockKind kind) const noexcept {
     switch (kind) {
     case BlockKind::custom:
@@ -345,6 +353,7 @@ void SCI_METHOD LexerBuiltin::Lex(Sci_PositionU startPos, Sci_Position lengthDoc
     // final line end goes with them, or it would keep the level of what was deleted from it.
     if (pAccess->LineStart(lastLine + 1) >= length)
         lastLine = lineCount - 1;
+    const LineInfo carriedBefore = lines[lastLine];
     LineInfo info = line > 0 ? lines[line - 1] : LineInfo();
     Sci_Position start = pAccess->LineStart(line);
     styler.StartAt(start);
@@ -368,6 +377,11 @@ void SCI_METHOD LexerBuiltin::Lex(Sci_PositionU startPos, Sci_Position lengthDoc
         current--;
     }
     styler.Flush();
+    // Scintilla styles the lines below again where it shows them only when it sees that a
+    // change goes on past the lexed lines. A string that a typed line ends or holds open
+    // over a query text's lines below shows in no style at this line's end: say so.
+    if (lastLine + 1 < lineCount && !lines[lastLine].CarriesAs(carriedBefore))
+        styler.ChangeLexerState(pAccess->LineStart(lastLine + 1), length);
     lexedFirst = lexedFirst < 0 ? line : std::min(lexedFirst, line);
     lexedLast = std::max(lexedLast, lastLine);
 }

@@ -79,6 +79,9 @@ private:
         std::uint8_t headerDepth = 0;  // brackets open in the parameters
         bool headerForward = false;    // known to be a forward declaration's: nothing opened
         Sci_Position headerStart = -1; // the header's first word
+
+        // Whether the next line starts from the same state after this line as after `other`.
+        bool CarriesAs(const LineInfo &other) const noexcept;
     };
     // The state of one line while it is being lexed.
     struct LineScan {

@@ -155,10 +155,17 @@ namespace {
 
 // A letter typed at the start of each line a query text is held open over makes it a
 // line of code, which ends the string above it; deleted again, the string goes on over
-// the line to the query's end. Either way the styles are those of a fresh lexing.
+// the line to the query's end. The shown lines below take the change when the window
+// paints what the edit reached; when all is styled, the styles are those of a fresh lexing.
 TEST_F(LexerIncremental, LetterTypedIntoALineBetweenQueryLinesAndDeleted) {
     UseBuiltinLexer(properties);
     CreateFresh();
+    ShowWindow(frame, SW_SHOWNOACTIVATE);
+    // Paints what is to paint, and again what a paint left for another one.
+    auto paint = [this] {
+        for (int round = 0; round < 4; round++)
+            UpdateWindow(editor);
+    };
     const std::string module = ReadExample("queries.1s");
     const size_t closingAt = module.find("|Условие(");
     ASSERT_NE(closingAt, std::string::npos);
@@ -175,16 +182,18 @@ TEST_F(LexerIncremental, LetterTypedIntoALineBetweenQueryLinesAndDeleted) {
         SCOPED_TRACE(gap.name);
         ASSERT_LT(gap.at, closingAt);
         SetText(module);
-        Call(SCI_COLOURISE, 0, -1);
+        paint();
         ASSERT_EQ(Call(SCI_GETSTYLEAT, closingAt + 1), SCE_1C_STRING);
         Call(SCI_INSERTTEXT, gap.at, "Т");
+        paint();
+        EXPECT_NE(Call(SCI_GETSTYLEAT, closingAt + 1), SCE_1C_STRING) << "the query's last line is code";
         StyleAsNeeded(Call(SCI_GETLENGTH));
         EXPECT_EQ(Compare(true), "") << "typed";
-        EXPECT_NE(Call(SCI_GETSTYLEAT, closingAt + 1), SCE_1C_STRING) << "the query's last line is code";
         Call(SCI_DELETERANGE, gap.at, 1);
+        paint();
+        EXPECT_EQ(Call(SCI_GETSTYLEAT, closingAt + 1), SCE_1C_STRING) << "the query goes on to its end";
         StyleAsNeeded(Call(SCI_GETLENGTH));
         EXPECT_EQ(Compare(true), "") << "deleted";
-        EXPECT_EQ(Call(SCI_GETSTYLEAT, closingAt + 1), SCE_1C_STRING) << "the query goes on to its end";
     }
 }
 
