@@ -147,12 +147,6 @@ TEST_F(LexerIncremental, EditsRestyleWhatTheyReach) {
     }
 }
 
-}  // namespace
-}  // namespace component_test
-
-namespace component_test {
-namespace {
-
 // A letter typed at the start of each line a query text is held open over makes it a
 // line of code, which ends the string above it; deleted again, the string goes on over
 // the line to the query's end. The shown lines below take the change when the window
