@@ -12,6 +12,28 @@ namespace {
 const char szNoDirectChannel[] =
     "SendSciMessage: pDirectFunction or pDirectPointer is NULL while sending msg ";
 
+// The host's text goes into the component whatever the component's own read-only flag:
+// the host document is the master copy, and a read-only component would silently keep
+// the old text.
+class CHostTextScope {
+public:
+    explicit CHostTextScope(CScintillaWnd &wnd)
+        : m_wnd(wnd), m_bReadOnly(wnd.SendSciMessage(SCI_GETREADONLY, 0, 0) != 0) {
+        if (m_bReadOnly)
+            m_wnd.SendSciMessage(SCI_SETREADONLY, 0, 0);
+    }
+    ~CHostTextScope() {
+        if (m_bReadOnly)
+            m_wnd.SendSciMessage(SCI_SETREADONLY, 1, 0);
+    }
+    CHostTextScope(const CHostTextScope &) = delete;
+    CHostTextScope &operator=(const CHostTextScope &) = delete;
+
+private:
+    CScintillaWnd &m_wnd;
+    const bool m_bReadOnly;
+};
+
 }  // namespace
 
 CScintillaWnd::CScintillaWnd()
@@ -71,14 +93,9 @@ CPoint CScintillaWnd::PointAt(int nPos) {
 void CScintillaWnd::SetText(LPCSTR pszText) {
     if (!pszText)
         return;
-    // The host sets the text of a read-only document too; a read-only component
-    // would silently keep the old one.
-    const LRESULT bReadOnly = SendSciMessage(SCI_GETREADONLY, 0, 0);
-    if (bReadOnly)
-        SendSciMessage(SCI_SETREADONLY, 0, 0);
+    // The host sets the text of a read-only document too.
+    const CHostTextScope scope(*this);
     SendSciMessage(SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(pszText));
-    if (bReadOnly)
-        SendSciMessage(SCI_SETREADONLY, 1, 0);
 }
 
 int CScintillaWnd::MarginWidthForLineNumbers() {
@@ -155,18 +172,25 @@ void CScintillaWnd::CopyUserSelection() {
 void CScintillaWnd::ReplaceRange(int nCol1, int nLine1, int nCol2, int nLine2, LPCSTR pszText) {
     const int nPos1 = PositionAt(nCol1, nLine1);
     const int nPos2 = PositionAt(nCol2, nLine2);
-    const LPARAM lText = reinterpret_cast<LPARAM>(pszText);
-    if (SendSciMessage(SCI_GETFOCUS, 0, 0)) {
-        // The user is typing here: replacing the selection leaves the caret after the text.
-        SendSciMessage(SCI_SETSELECTIONSTART, nPos1, 0);
-        SendSciMessage(SCI_SETSELECTIONEND, nPos2, 0);
-        SendSciMessage(SCI_REPLACESEL, 0, lText);
-    } else {
-        // The change comes from elsewhere: the target leaves the selection where it is.
-        SendSciMessage(SCI_SETTARGETSTART, nPos1, 0);
-        SendSciMessage(SCI_SETTARGETEND, nPos2, 0);
-        SendSciMessage(SCI_REPLACETARGET, static_cast<WPARAM>(-1), lText);
+    if (!SendSciMessage(SCI_GETFOCUS, 0, 0)) {
+        // The change comes from elsewhere: the selection stays where it is.
+        ReplaceAt(nPos1, nPos2 - nPos1, pszText);
+        return;
     }
+    // The user is typing here: replacing the selection leaves the caret after the text.
+    // A host document made writable by host code may lie under a component still
+    // read-only; the change reaches it all the same.
+    const CHostTextScope scope(*this);
+    SendSciMessage(SCI_SETSELECTIONSTART, nPos1, 0);
+    SendSciMessage(SCI_SETSELECTIONEND, nPos2, 0);
+    SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<LPARAM>(pszText));
+}
+
+void CScintillaWnd::ReplaceAt(int nPos, int nLength, LPCSTR pszText) {
+    const CHostTextScope scope(*this);
+    SendSciMessage(SCI_SETTARGETSTART, nPos, 0);
+    SendSciMessage(SCI_SETTARGETEND, nPos + nLength, 0);
+    SendSciMessage(SCI_REPLACETARGET, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(pszText));
 }
 
 void CScintillaWnd::UpdatePairHighlight() {

@@ -37,7 +37,10 @@ public:
     void SetBookmarkMarker(int nLine, BOOL bSet);
     void SetSelection(int nCol1, int nLine1, int nCol2, int nLine2, BOOL bScroll,
                       BOOL bCaretAtSecond);
+    // The host's changes, made whatever the component's own read-only flag.
     void ReplaceRange(int nCol1, int nLine1, int nCol2, int nLine2, LPCSTR pszText);
+    // nLength characters at nPos replaced, the selection left where it is.
+    void ReplaceAt(int nPos, int nLength, LPCSTR pszText);
     // The selection just set is one the user asked for (select all, select the block):
     // the component copies on selection only what is selected in it with the keys and
     // the mouse, so this one is copied here.

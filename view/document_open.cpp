@@ -50,7 +50,8 @@ void CVexiloView::OnInitialUpdate() {
 
     if (g_pSettings->EmbedMenu)
         EmbedMenu();
-    if (pDoc && g_pSettings->ReadOnlyMode)
+    // A further view of an open document lives with the flag the open views have.
+    if (pDoc && g_pSettings->ReadOnlyMode && !HasOtherView(pDoc, this))
         pDoc->SetReadOnly(TRUE);
 
     LoadText();

@@ -31,12 +31,11 @@ void EnsureColourised(CVexiloView &view) {
     view.m_bColourised = 1;
 }
 
+// Every view of the document switches with it, not only the one the command came to.
 void SwitchReadOnly(CVexiloView &view) {
     CTextDocument *pDoc = view.GetDocument();
-    if (!pDoc)
-        return;
-    pDoc->SetReadOnly(!pDoc->IsReadOnly());
-    view.ApplyReadOnlyAppearance();
+    if (pDoc)
+        SetDocumentReadOnly(pDoc, !pDoc->IsReadOnly());
 }
 
 // With the setting on, the next or previous block of adjacent modified lines.

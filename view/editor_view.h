@@ -9,6 +9,7 @@
 #include "editor/scintilla_wnd.h"
 #include "plugin/host.h"
 #include "view/block_lines.h"
+#include "view/refused_edits.h"
 
 struct SCNotification;
 
@@ -45,6 +46,7 @@ public:
     virtual void SetShowCaret(BOOL bShow);
     // The plug-in's own keys, before the host's accelerators see them.
     virtual BOOL PreTranslateMessage(MSG *pMsg);
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
     CScintillaWnd *GetEditorWnd();
     LRESULT SendSciMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -95,6 +97,8 @@ public:
     BYTE m_bBookmarkToHost;
     BYTE m_bLastReplaceDeleted;
     BYTE m_bTextLoaded;
+    // Component edits the host refused, to be taken back (view/refused_edits.cpp).
+    CRefusedEdits m_refusedEdits;
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -119,6 +123,10 @@ private:
     void OnSciZoom(const SCNotification &scn);
     void OnSciFoldHint(const SCNotification &scn);
     void ToggleBookmarkAt(int nPos);
+    // With bDue, the take-back of refused edits is posted to come once the component
+    // has finished its change.
+    void TakeBackLater(BOOL bDue);
+    void OnTakeBackRefusedEdits();
     void CommentBlockAt(int nPos, BOOL bComment);
 
     void EmbedMenu();
@@ -131,3 +139,10 @@ extern CPtrList g_listViews;
 
 CString GetModuleKey(CDocument *pDoc);
 long GetDocumentID(CDocument *pDoc);
+
+// Read-only mode (view/read_only.cpp): the document's flag, shown by every editor view
+// of the document at once.
+void SetDocumentReadOnly(CTextDocument *pDoc, BOOL bReadOnly);
+// TRUE when the document has a view besides pView: a view that opens then finds the
+// document's state as the open views have it.
+BOOL HasOtherView(CDocument *pDoc, CView *pView);

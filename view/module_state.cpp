@@ -100,7 +100,10 @@ void CVexiloView::RestoreModuleState() {
             SendSciMessage(SCI_LINESCROLL, 0, pState->nScrollPos);
         if (pState->bOvertype)
             SendSciMessage(SCI_SETOVERTYPE, 1, 0);
-        pDoc->SetReadOnly(pState->bReadOnly);
+        // Beside an open view the flag is the one that view lives with; the stored one
+        // is older.
+        if (!HasOtherView(pDoc, this))
+            pDoc->SetReadOnly(pState->bReadOnly);
         if (nLines != pState->nLineCount) {
             // Lines came or went meanwhile: the folds and markers belong to another text.
         } else if (pState->bClosed) {

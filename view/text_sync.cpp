@@ -27,8 +27,12 @@ void CVexiloView::CopyEditToHost(const SCNotification &scn) {
     if (scn.modificationType & SC_MOD_INSERTTEXT) {
         const CString strText(scn.text, static_cast<int>(scn.length));
         const CPoint pt = m_wndEditor.PointAt(static_cast<int>(scn.position));
+        const CHostChangeCheck check(*pDoc, pt.y);
         pDoc->SetSel(pt, pt);
         pDoc->Replace(strText);
+        if (!strText.IsEmpty() && check.Refused())
+            TakeBackLater(m_refusedEdits.Inserted(static_cast<int>(scn.position),
+                                                  static_cast<LPCSTR>(strText)));
     }
     if (scn.modificationType & SC_MOD_BEFOREDELETE) {
         // Converted now: once deleted, the end point is no longer in the component.
@@ -39,8 +43,13 @@ void CVexiloView::CopyEditToHost(const SCNotification &scn) {
         m_ptDelEnd = m_wndEditor.PointAt(m_nDelEnd);
     }
     if (scn.modificationType & SC_MOD_DELETETEXT) {
+        const CHostChangeCheck check(*pDoc, m_ptDelStart.y);
         pDoc->SetSel(m_ptDelStart, m_ptDelEnd);
         pDoc->Replace("");
+        // The host, refusing, still holds the text the component no longer has.
+        if (m_nDelLength > 0 && check.Refused())
+            TakeBackLater(m_refusedEdits.Deleted(
+                m_nDelStart, static_cast<LPCSTR>(pDoc->GetTextRange(m_ptDelStart, m_ptDelEnd))));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "resource.h"
 #include "sync_fixture.h"
 #include "view/module_state.h"
 
@@ -157,6 +158,53 @@ TEST_F(ModuleStates, SecondViewStartsWithTheFirstOnesMarkersAndFolds) {
     EXPECT_FALSE(pSecond->SendSciMessage(SCI_GETFOLDEXPANDED, 40));
     EXPECT_EQ(pSecond->SendSciMessage(SCI_MARKERGET, 20) & 1, 1);
     EXPECT_EQ(EditorText(pSecond), EditorText(pFirst));
+}
+
+// A view that opens while another view of the module is open (a split, a further
+// window) finds the document's read-only flag as the open view left it: neither the
+// flag stored at an earlier closing nor the setting for opening read-only puts it back.
+// The stored flag counts once every view has gone.
+TEST_F(ModuleStates, ViewOpenedBesideAnOpenOneKeepsTheDocumentsReadOnlyFlag) {
+    Settings().ReadOnlyMode = TRUE;
+    CWBModuleDoc *pDoc = NewModule(4);
+    CVexiloView *pFirst = OpenView(pDoc);
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_TRUE(pDoc->IsReadOnly());
+    CloseView(OpenView(pDoc));
+    pFirst->SendMessage(WM_COMMAND, ID_EDITOR_READ_ONLY);
+    ASSERT_FALSE(pDoc->IsReadOnly());
+
+    CVexiloView *pThird = OpenView(pDoc);
+    ASSERT_NE(pThird, nullptr);
+    EXPECT_FALSE(pDoc->IsReadOnly());
+    for (CVexiloView *pView : {pFirst, pThird})
+        EXPECT_EQ(pView->SendSciMessage(SCI_GETREADONLY), 0);
+    // The host's own changes reach both views.
+    pDoc->SetSel(CPoint(0, 5), CPoint(0, 5));
+    pDoc->Replace("Ж = 1;\r\n");
+    EXPECT_EQ(pDoc->GetLine(5), "Ж = 1;");
+    EXPECT_EQ(EditorText(pFirst), HostText(pDoc));
+    EXPECT_EQ(EditorText(pThird), HostText(pDoc));
+
+    // Read-only again from the newest view, closed, and a fourth opened beside the first.
+    pThird->SendMessage(WM_COMMAND, ID_EDITOR_READ_ONLY);
+    CloseView(pThird);
+    Settings().ReadOnlyMode = FALSE;
+    pFirst->SendMessage(WM_COMMAND, ID_EDITOR_READ_ONLY);
+    CVexiloView *pFourth = OpenView(pDoc);
+    ASSERT_NE(pFourth, nullptr);
+    EXPECT_FALSE(pDoc->IsReadOnly());
+    EXPECT_EQ(pFourth->SendSciMessage(SCI_GETREADONLY), 0);
+    EXPECT_EQ(pFirst->SendSciMessage(SCI_GETREADONLY), 0);
+
+    // Switched on and every view closed: the next view opens read-only.
+    pFourth->SendMessage(WM_COMMAND, ID_EDITOR_READ_ONLY);
+    CloseViews();
+    pDoc->SetReadOnly(FALSE);
+    CVexiloView *pLast = OpenView(pDoc);
+    ASSERT_NE(pLast, nullptr);
+    EXPECT_TRUE(pDoc->IsReadOnly());
+    EXPECT_EQ(pLast->SendSciMessage(SCI_GETREADONLY), 1);
 }
 
 // Should a component ever hold more lines than its host document, its markers are still

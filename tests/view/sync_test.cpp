@@ -2,6 +2,9 @@
 // editor views over it, edits coming from either side.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "resource.h"
 #include "sync_fixture.h"
 
 namespace {
@@ -99,6 +102,109 @@ TEST_F(TextSync, ReadOnlyDocumentDropsReplacementsButTakesNewText) {
     EXPECT_EQ(EditorText(pView), "Перем А;\r\nА = 1;");
     EXPECT_TRUE(pView->SendSciMessage(SCI_GETREADONLY));
     EXPECT_TRUE(pView->m_bTextToHost);
+}
+
+// The switch of one view holds for the document and every view of it: what the
+// component would type itself in the other view (a semicolon, a bracket, a paste) goes
+// nowhere, and switched back in that view, both take edits again.
+TEST_F(TextSync, ReadOnlySwitchOfOneViewHoldsForEveryViewOfTheDocument) {
+    CBodyTextDoc *pDoc = NewDoc<CBodyTextDoc>(szModule, "C:\\m.txt");
+    CVexiloView *pFirst = OpenView(pDoc);
+    CVexiloView *pSecond = OpenView(pDoc);
+    ASSERT_TRUE(pFirst && pSecond);
+    Settings().LineNumbersRO.m_crBack = RGB(200, 100, 50);
+    pFirst->SendMessage(WM_COMMAND, ID_EDITOR_READ_ONLY);
+    ASSERT_TRUE(pDoc->IsReadOnly());
+    for (CVexiloView *pView : {pFirst, pSecond}) {
+        EXPECT_EQ(pView->SendSciMessage(SCI_GETREADONLY), 1);
+        EXPECT_EQ(pView->SendSciMessage(SCI_STYLEGETBACK, STYLE_LINENUMBER),
+                  static_cast<sptr_t>(RGB(200, 100, 50)));
+    }
+
+    const int nPos = Pos(pSecond, 3, 1);
+    SetEditorSel(pSecond, nPos, nPos);
+    pSecond->m_wndEditor.SendMessage(WM_CHAR, ';', 1);
+    pSecond->m_wndEditor.SendMessage(WM_CHAR, ')', 1);
+    pSecond->SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<sptr_t>("Б = 2;\r\n"));
+    Pump();
+    EXPECT_EQ(HostText(pDoc), szModule);
+    EXPECT_EQ(EditorText(pFirst), szModule);
+    EXPECT_EQ(EditorText(pSecond), szModule);
+
+    pSecond->SendMessage(WM_COMMAND, ID_EDITOR_READ_ONLY);
+    EXPECT_FALSE(pDoc->IsReadOnly());
+    for (CVexiloView *pView : {pFirst, pSecond})
+        EXPECT_EQ(pView->SendSciMessage(SCI_GETREADONLY), 0);
+    pSecond->m_wndEditor.SendMessage(WM_CHAR, ';', 1);
+    Pump();
+    EXPECT_EQ(pDoc->GetLine(1), "\tЕс;ли А = 1 Тогда");
+    EXPECT_EQ(EditorText(pFirst), HostText(pDoc));
+    EXPECT_EQ(EditorText(pSecond), HostText(pDoc));
+}
+
+// Host code may make a document read-only by itself, under a component that still takes
+// edits: an edit the host refuses is taken back in the component, which shows the host's
+// text and selection again.
+TEST_F(TextSync, ComponentEditTheHostRefusesIsTakenBack) {
+    struct Case {
+        const char *pszName;
+        std::function<void(CVexiloView *)> edit;
+    };
+    const Case aCases[] = {
+        {"a semicolon typed",
+         [](CVexiloView *pView) {
+             SetEditorSel(pView, Pos(pView, 3, 1), Pos(pView, 3, 1));
+             pView->m_wndEditor.SendMessage(WM_CHAR, ';', 1);
+         }},
+        {"a paste over lines",
+         [](CVexiloView *pView) {
+             SetEditorSel(pView, Pos(pView, 4, 2), Pos(pView, 2, 1));
+             pView->SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<sptr_t>("x\r\n\tЖ("));
+         }},
+        {"a deletion across lines",
+         [](CVexiloView *pView) {
+             SetEditorSel(pView, Pos(pView, 1, 0), Pos(pView, 3, 3));
+             pView->SendSciMessage(SCI_CLEAR);
+         }},
+        {"two pastes before the component is asked again",
+         [](CVexiloView *pView) {
+             SetEditorSel(pView, Pos(pView, 0, 4), Pos(pView, 0, 4));
+             pView->SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<sptr_t>("// а\r\n"));
+             pView->SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<sptr_t>("// б"));
+         }},
+    };
+    for (const Case &c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        CBodyTextDoc *pDoc = NewDoc<CBodyTextDoc>(szModule, "C:\\m.txt");
+        CVexiloView *pView = OpenView(pDoc);
+        ASSERT_NE(pView, nullptr);
+        pDoc->SetReadOnly(TRUE);
+        c.edit(pView);
+        Pump();
+        EXPECT_EQ(HostText(pDoc), szModule);
+        EXPECT_EQ(EditorText(pView), szModule);
+        CPoint ptHost1, ptHost2, ptEd1, ptEd2;
+        Selections(pView, ptHost1, ptHost2, ptEd1, ptEd2);
+        EXPECT_TRUE(ptHost1 == ptEd1 && ptHost2 == ptEd2);
+        EXPECT_TRUE(pView->m_bTextToHost && pView->m_bTextToEditor);
+        CloseViews();
+    }
+}
+
+// The other way round: a document made writable by host code under a component that
+// is still read-only. The host's changes must reach it all the same.
+TEST_F(TextSync, HostChangeReachesAComponentThatIsStillReadOnly) {
+    CBodyTextDoc *pDoc = NewDoc<CBodyTextDoc>(szModule, "C:\\m.txt");
+    CVexiloView *pView = OpenView(pDoc);
+    ASSERT_NE(pView, nullptr);
+    pDoc->SetReadOnly(TRUE);
+    pView->ApplyReadOnlyAppearance();
+    pDoc->SetReadOnly(FALSE);
+    pDoc->SetSel(CPoint(0, 1), CPoint(1, 1));
+    pDoc->Replace("\t// ");
+    EXPECT_EQ(pDoc->GetLine(1), "\t// Если А = 1 Тогда");
+    EXPECT_EQ(EditorText(pView), HostText(pDoc));
+    EXPECT_EQ(pView->SendSciMessage(SCI_GETREADONLY), 1);
 }
 
 TEST_F(TextSync, SetTextReachesOnlyViewsOfDocumentsThatAreModulesOrFiles) {
