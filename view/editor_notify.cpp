@@ -25,6 +25,9 @@ BOOL CVexiloView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT *pResult) {
     case SCN_MODIFIED:
         OnSciModified(*pScn);
         break;
+    case SCN_MODIFYATTEMPTRO:
+        OnSciModifyAttemptRO(*pScn);
+        break;
     case SCN_MARGINCLICK:
         OnSciMarginClick(*pScn);
         break;
@@ -52,6 +55,10 @@ void CVexiloView::OnSciUpdateUI(const SCNotification &) {
 
 void CVexiloView::OnSciModified(const SCNotification &scn) {
     CopyEditToHost(scn);
+}
+
+void CVexiloView::OnSciModifyAttemptRO(const SCNotification &) {
+    FollowUpLater(m_refusedEdits.RefusedByComponent());
 }
 
 void CVexiloView::OnSciMarginClick(const SCNotification &scn) {

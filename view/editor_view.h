@@ -97,7 +97,7 @@ public:
     BYTE m_bBookmarkToHost;
     BYTE m_bLastReplaceDeleted;
     BYTE m_bTextLoaded;
-    // Component edits the host refused, to be taken back (view/refused_edits.cpp).
+    // Component edits that did not reach the host (view/refused_edits.cpp).
     CRefusedEdits m_refusedEdits;
 
 protected:
@@ -123,10 +123,11 @@ private:
     void OnSciZoom(const SCNotification &scn);
     void OnSciFoldHint(const SCNotification &scn);
     void ToggleBookmarkAt(int nPos);
-    // With bDue, the take-back of refused edits is posted to come once the component
-    // has finished its change.
-    void TakeBackLater(BOOL bDue);
-    void OnTakeBackRefusedEdits();
+    // With bDue, the follow-up of refused edits is posted to come once the component
+    // has finished its change (view/refused_edits.cpp).
+    void FollowUpLater(BOOL bDue);
+    void OnFollowUpRefusedEdits();
+    void OnSciModifyAttemptRO(const SCNotification &scn);
     void CommentBlockAt(int nPos, BOOL bComment);
 
     void EmbedMenu();

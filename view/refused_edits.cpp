@@ -8,9 +8,16 @@ namespace {
 
 // Posted by a view to itself: registered, so that no message of the host's own views
 // can have its number.
-UINT TakeBackMessage() {
-    static const UINT nMessage = ::RegisterWindowMessageA("Vexilo.TakeBackRefusedEdits");
+UINT FollowUpMessage() {
+    static const UINT nMessage = ::RegisterWindowMessageA("Vexilo.FollowUpRefusedEdits");
     return nMessage;
+}
+
+bool SameText(CScintillaWnd &editor, const CString &strText) {
+    const size_t nLength = static_cast<size_t>(editor.SendSciMessage(SCI_GETLENGTH, 0, 0));
+    const char *pText = reinterpret_cast<const char *>(editor.SendSciMessage(SCI_GETCHARACTERPOINTER, 0, 0));
+    return nLength == static_cast<size_t>(strText.GetLength()) && pText &&
+           std::memcmp(pText, static_cast<LPCSTR>(strText), nLength) == 0;
 }
 
 }  // namespace
@@ -25,50 +32,60 @@ BOOL CHostChangeCheck::Refused() const {
 }
 
 BOOL CRefusedEdits::Inserted(int nPos, const std::string &text) {
-    return Add(Edit{nPos, text, std::string()});
+    m_edits.push_back(Edit{nPos, text, std::string()});
+    return Due();
 }
 
 BOOL CRefusedEdits::Deleted(int nPos, const std::string &text) {
-    return Add(Edit{nPos, std::string(), text});
+    m_edits.push_back(Edit{nPos, std::string(), text});
+    return Due();
 }
 
-BOOL CRefusedEdits::Add(const Edit &edit) {
-    m_edits.push_back(edit);
-    return m_edits.size() == 1;
+BOOL CRefusedEdits::RefusedByComponent() {
+    return Due();
 }
 
-void CRefusedEdits::TakeBack(CScintillaWnd &editor) {
+BOOL CRefusedEdits::Due() {
+    const BOOL bFirst = !m_bDue;
+    m_bDue = TRUE;
+    return bFirst;
+}
+
+BOOL CRefusedEdits::TakeBack(CScintillaWnd &editor) {
+    const BOOL bAny = !m_edits.empty();
     for (auto it = m_edits.rbegin(); it != m_edits.rend(); ++it)
         editor.ReplaceAt(it->nPos, static_cast<int>(it->inserted.size()), it->deleted.c_str());
     m_edits.clear();
+    m_bDue = FALSE;
+    return bAny;
 }
 
-void CVexiloView::TakeBackLater(BOOL bDue) {
+void CVexiloView::FollowUpLater(BOOL bDue) {
     if (bDue)
-        PostMessage(TakeBackMessage(), 0, 0);
+        PostMessage(FollowUpMessage(), 0, 0);
 }
 
 // The message is registered at run time, so no message map entry can name it.
 LRESULT CVexiloView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == TakeBackMessage()) {
-        OnTakeBackRefusedEdits();
+    if (message == FollowUpMessage()) {
+        OnFollowUpRefusedEdits();
         return 0;
     }
     return CBodyTextView::WindowProc(message, wParam, lParam);
 }
 
-void CVexiloView::OnTakeBackRefusedEdits() {
+void CVexiloView::OnFollowUpRefusedEdits() {
     CTextDocument *pDoc = GetDocument();
-    // Nothing of it goes to the host, which has this text already.
-    CFlagClear textToHost(m_bTextToHost);
-    m_refusedEdits.TakeBack(m_wndEditor);
-    if (!pDoc)
-        return;
-    // Should the component have changed meanwhile in a way the edits do not account
-    // for (a new text from the host), it takes the host's whole text.
-    const CString strHost = pDoc->GetText();
-    const int nLength = static_cast<int>(SendSciMessage(SCI_GETLENGTH, 0, 0));
-    const char *pText = reinterpret_cast<const char *>(SendSciMessage(SCI_GETCHARACTERPOINTER, 0, 0));
-    if (nLength != strHost.GetLength() || !pText || std::memcmp(pText, static_cast<LPCSTR>(strHost), static_cast<size_t>(nLength)) != 0)
-        m_wndEditor.SetText(strHost);
+    {
+        // Nothing of it goes to the host, which has this text already.
+        CFlagClear textToHost(m_bTextToHost);
+        // Should the component have changed meanwhile in a way the edits do not account
+        // for (a new text from the host), it takes the host's whole text.
+        if (m_refusedEdits.TakeBack(m_wndEditor) && pDoc) {
+            const CString strHost = pDoc->GetText();
+            if (!SameText(m_wndEditor, strHost))
+                m_wndEditor.SetText(strHost);
+        }
+    }
+    SyncSelectionToHost();
 }

@@ -1,7 +1,9 @@
-// Component edits the host document did not take. The host refuses every change while
-// the document is read-only, and host code may make it so under a component that still
-// takes keys. The component accepts no change while it reports one, so the edits are
-// taken back once it has finished, latest first, and it holds the host's text again.
+// Component edits that did not reach the host document. The host refuses every change
+// while the document is read-only, and host code may make it so under a component that
+// still takes keys; a read-only component refuses an edit itself, but may drop its
+// selection on the way without reporting it. The component accepts no change while it
+// reports one, so the view follows up once it has finished: the refused edits are
+// taken back, latest first, and the component's selection goes to the host.
 #pragma once
 
 #include <string>
@@ -28,11 +30,14 @@ private:
 
 class CRefusedEdits {
 public:
-    // Each TRUE for the first edit since the last take-back, which is then due.
+    CRefusedEdits() : m_bDue(FALSE) {}
+    // Each TRUE when no follow-up was due yet: the caller then arranges one.
     BOOL Inserted(int nPos, const std::string &text);
     BOOL Deleted(int nPos, const std::string &text);
-    // Every edit undone in the component, latest first; none is left afterwards.
-    void TakeBack(CScintillaWnd &editor);
+    BOOL RefusedByComponent();
+    // Every edit undone in the component, latest first; none is left afterwards, and no
+    // follow-up is due. FALSE when there was none.
+    BOOL TakeBack(CScintillaWnd &editor);
 
 private:
     struct Edit {
@@ -40,7 +45,8 @@ private:
         std::string inserted;
         std::string deleted;
     };
-    BOOL Add(const Edit &edit);
+    BOOL Due();
 
     std::vector<Edit> m_edits;
+    BOOL m_bDue;
 };

@@ -31,7 +31,7 @@ void CVexiloView::CopyEditToHost(const SCNotification &scn) {
         pDoc->SetSel(pt, pt);
         pDoc->Replace(strText);
         if (!strText.IsEmpty() && check.Refused())
-            TakeBackLater(m_refusedEdits.Inserted(static_cast<int>(scn.position),
+            FollowUpLater(m_refusedEdits.Inserted(static_cast<int>(scn.position),
                                                   static_cast<LPCSTR>(strText)));
     }
     if (scn.modificationType & SC_MOD_BEFOREDELETE) {
@@ -48,7 +48,7 @@ void CVexiloView::CopyEditToHost(const SCNotification &scn) {
         pDoc->Replace("");
         // The host, refusing, still holds the text the component no longer has.
         if (m_nDelLength > 0 && check.Refused())
-            TakeBackLater(m_refusedEdits.Deleted(
+            FollowUpLater(m_refusedEdits.Deleted(
                 m_nDelStart, static_cast<LPCSTR>(pDoc->GetTextRange(m_ptDelStart, m_ptDelEnd))));
     }
 }

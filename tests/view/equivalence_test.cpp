@@ -1,7 +1,11 @@
-// One document in two editor views, changed at random from every side the user and
-// the host have: after every step the host text equals each component's text byte
-// for byte, and each view's host selection equals its component's. Copy on selection
-// is on: the clipboard changes only when the user selects, to what was selected.
+// One document in one to three editor views, changed at random from every side the
+// user and the host have, switched read-only and back, its views closed and opened
+// beside the others: after every step the host text equals each component's text byte
+// for byte, each view's host selection equals its component's, its margin shows the
+// host's bookmarks, and every view shows the document's read-only flag. Copy on
+// selection is on: the clipboard changes only when the user selects, to what was
+// selected. Odd seeds take a module text, even seeds a form's module, whose state
+// outlives its views.
 //
 // VEXILO_SYNC_SEEDS=N runs seeds 1..N (default 3); VEXILO_SYNC_STEPS the steps of
 // each (default 2000). A failure names the seed, the step and the last operations.
@@ -14,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "resource.h"
 #include "sync_fixture.h"
 
 namespace {
@@ -44,8 +49,13 @@ int EnvInt(const char *pszName, int nDefault) {
 class Equivalence : public SyncFixture {
 protected:
     std::mt19937 m_rng;
-    CBodyTextDoc *m_pDoc = nullptr;
-    CVexiloView *m_apViews[2] = {nullptr, nullptr};
+    CTextDocument *m_pDoc = nullptr;
+    std::vector<CVexiloView *> m_views;
+    std::vector<std::string> m_names;
+    int m_nViewsOpened = 0;
+    // Host code switched the flag by itself, which the views do not hear of until the
+    // next switch of their own.
+    bool m_bHostSwitchedReadOnly = false;
     std::deque<std::string> m_log;
     // Copy on selection is on: the clipboard may change only in a step where the user
     // selects, and then to what that view selected.
@@ -76,6 +86,28 @@ protected:
     }
     static std::string Describe(CPoint pt) {
         return "(" + std::to_string(pt.x) + "," + std::to_string(pt.y) + ")";
+    }
+    std::string NameOf(CVexiloView *pView) const {
+        for (size_t i = 0; i < m_views.size(); ++i) {
+            if (m_views[i] == pView)
+                return m_names[i];
+        }
+        return "?";
+    }
+    void OpenOneMore() {
+        CVexiloView *pView = OpenView(m_pDoc);
+        ASSERT_NE(pView, nullptr);
+        m_views.push_back(pView);
+        m_names.push_back(std::string(1, static_cast<char>('A' + m_nViewsOpened++ % 26)));
+    }
+    // Closes a view; the last one goes too, and another opens on the document left
+    // without views.
+    void CloseOne(size_t nView) {
+        CloseView(m_views[nView]);
+        m_views.erase(m_views.begin() + static_cast<long>(nView));
+        m_names.erase(m_names.begin() + static_cast<long>(nView));
+        if (m_views.empty())
+            OpenOneMore();
     }
 
     static void SetShift(bool bDown) {
@@ -110,8 +142,9 @@ protected:
         CVexiloView *pSelected = m_pUserSelected;
         m_pUserSelected = nullptr;
         HWND hOwner = GetClipboardOwner();
-        const bool bOurs = hOwner && (hOwner == m_apViews[0]->m_wndEditor.GetSafeHwnd() ||
-                                      hOwner == m_apViews[1]->m_wndEditor.GetSafeHwnd());
+        bool bOurs = false;
+        for (CVexiloView *pView : m_views)
+            bOurs = bOurs || (hOwner && hOwner == pView->m_wndEditor.GetSafeHwnd());
         const bool bChanged = nClipboard != m_nClipboard;
         m_nClipboard = nClipboard;
         if (bChanged && !bOurs)
@@ -120,7 +153,7 @@ protected:
         const int nEnd = pSelected ? static_cast<int>(pSelected->SendSciMessage(SCI_GETSELECTIONEND)) : 0;
         if (nStart == nEnd) {
             ASSERT_FALSE(bChanged) << "the clipboard took a selection the user did not make"
-                                   << Context(nSeed, nStep, m_apViews[0]);
+                                   << Context(nSeed, nStep, m_views[0]);
             return;
         }
         ASSERT_TRUE(bChanged) << "the user's selection was not copied" << Context(nSeed, nStep, pSelected);
@@ -130,13 +163,14 @@ protected:
     }
 
     void Step() {
-        CVexiloView *pView = m_apViews[Rand(2)];
-        const std::string strView = pView == m_apViews[0] ? "A" : "B";
+        const size_t nView = static_cast<size_t>(Rand(static_cast<int>(m_views.size())));
+        CVexiloView *pView = m_views[nView];
+        const std::string strView = m_names[nView];
         CScintillaWnd &editor = pView->m_wndEditor;
         // A text that has grown long is cut back by deleting a random range, so steps
         // stay quick.
         const int nOpDeleteRange = 50;
-        const int nOp = m_pDoc->GetText().GetLength() > 3000 ? nOpDeleteRange : Rand(100);
+        const int nOp = m_pDoc->GetText().GetLength() > 3000 ? nOpDeleteRange : Rand(110);
         if (nOp != nOpDeleteRange && Rand(100) < 6) {
             CommentStep(pView, strView);
         } else if (nOp < 30) {
@@ -187,7 +221,7 @@ protected:
             const BOOL bSet = Rand(2);
             Log("host bookmark " + std::to_string(nLine) + " " + std::to_string(bSet));
             m_pDoc->SetBookMark(nLine, bSet);
-            for (CVexiloView *p : m_apViews)
+            for (CVexiloView *p : m_views)
                 ASSERT_EQ((p->SendSciMessage(SCI_MARKERGET, nLine) & 1) != 0, bSet != 0) << nLine;
         } else if (nOp < 97) {
             Log(strView + " folds all / block");
@@ -195,11 +229,27 @@ protected:
                 pView->SendSciMessage(SCI_FOLDALL, SC_FOLDACTION_CONTRACT);
             else
                 pView->SelectBlock(RandomPos(pView));
-        } else {
+        } else if (nOp < 100) {
             std::string text = szStart;
             text += RandomText();
             Log("host sets the text");
             m_pDoc->SetText(text.c_str());
+        } else if (nOp < 103) {
+            Log(strView + " switches read-only");
+            pView->SendMessage(WM_COMMAND, ID_EDITOR_READ_ONLY, 0);
+            m_bHostSwitchedReadOnly = false;
+        } else if (nOp < 104) {
+            Log("host switches read-only by itself");
+            m_pDoc->SetReadOnly(!m_pDoc->IsReadOnly());
+            m_bHostSwitchedReadOnly = true;
+        } else if (nOp < 107) {
+            if (m_views.size() < 3) {
+                OpenOneMore();
+                Log("opens view " + m_names.back());
+            }
+        } else {
+            Log(strView + " closes");
+            CloseOne(nView);
         }
     }
 
@@ -248,7 +298,7 @@ protected:
         if (HasFatalFailure())
             return;
         const std::string strHost = HostText(m_pDoc);
-        for (CVexiloView *pView : m_apViews) {
+        for (CVexiloView *pView : m_views) {
             ASSERT_EQ(EditorText(pView), strHost) << Context(nSeed, nStep, pView);
             ASSERT_EQ(MarginBookmarks(pView), HostBookmarks(m_pDoc)) << "bookmarks in [" << strHost << "]" << Context(nSeed, nStep, pView);
             CPoint ptHost1, ptHost2, ptEd1, ptEd2;
@@ -259,12 +309,16 @@ protected:
             ASSERT_TRUE(pView->m_bTextToHost && pView->m_bTextToEditor && pView->m_bSelToEditor &&
                         pView->m_bBookmarkToHost && pView->m_bBookmarkToEditor)
                 << Context(nSeed, nStep, pView);
+            if (!m_bHostSwitchedReadOnly) {
+                ASSERT_EQ(pView->SendSciMessage(SCI_GETREADONLY) != 0, m_pDoc->IsReadOnly() != 0)
+                    << "read-only" << Context(nSeed, nStep, pView);
+            }
         }
     }
     std::string Context(int nSeed, int nStep, CVexiloView *pView) {
         std::ostringstream out;
-        out << "\nseed " << nSeed << ", step " << nStep << ", view "
-            << (pView == m_apViews[0] ? "A" : "B") << "; last operations:";
+        out << "\nseed " << nSeed << ", step " << nStep << ", view " << NameOf(pView)
+            << "; last operations:";
         for (const std::string &str : m_log)
             out << "\n  " << str;
         return out.str();
@@ -273,16 +327,25 @@ protected:
     void RunSeed(int nSeed, int nSteps) {
         m_rng.seed(static_cast<unsigned>(nSeed));
         m_log.clear();
-        m_pDoc = NewDoc<CBodyTextDoc>(szStart, "C:\\equivalence.txt");
+        if (nSeed % 2)
+            m_pDoc = NewDoc<CBodyTextDoc>(szStart, "C:\\equivalence.txt");
+        else
+            m_pDoc = NewDoc<CWBModuleDoc>(
+                szStart, ("C:\\equivalence_form" + std::to_string(nSeed) + ".txt").c_str());
         g_pSettings->CopyOnSelection = TRUE;
-        m_apViews[0] = OpenView(m_pDoc);
-        m_apViews[1] = OpenView(m_pDoc);
-        ASSERT_TRUE(m_apViews[0] && m_apViews[1]);
+        m_views.clear();
+        m_names.clear();
+        m_nViewsOpened = 0;
+        m_bHostSwitchedReadOnly = false;
+        OpenOneMore();
+        OpenOneMore();
+        if (HasFatalFailure())
+            return;
         m_nClipboard = GetClipboardSequenceNumber();
         for (int nStep = 0; nStep < nSteps; ++nStep) {
             Step();
             if (HasFatalFailure()) {
-                ADD_FAILURE() << Context(nSeed, nStep, m_apViews[0]);
+                ADD_FAILURE() << Context(nSeed, nStep, m_views.empty() ? nullptr : m_views[0]);
                 return;
             }
             Pump();
@@ -291,6 +354,7 @@ protected:
                 return;
         }
         CloseViews();
+        m_views.clear();
     }
 };
 
