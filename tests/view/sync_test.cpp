@@ -125,11 +125,18 @@ TEST_F(TextSync, ReadOnlySwitchOfOneViewHoldsForEveryViewOfTheDocument) {
     SetEditorSel(pSecond, nPos, nPos);
     pSecond->m_wndEditor.SendMessage(WM_CHAR, ';', 1);
     pSecond->m_wndEditor.SendMessage(WM_CHAR, ')', 1);
+    // A paste over a selection: the refusing component drops the selection, and the
+    // host hears of it.
+    SetEditorSel(pSecond, nPos, Pos(pSecond, 2, 2));
+    Pump();
     pSecond->SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<sptr_t>("Б = 2;\r\n"));
     Pump();
     EXPECT_EQ(HostText(pDoc), szModule);
     EXPECT_EQ(EditorText(pFirst), szModule);
     EXPECT_EQ(EditorText(pSecond), szModule);
+    CPoint ptHost1, ptHost2, ptEd1, ptEd2;
+    Selections(pSecond, ptHost1, ptHost2, ptEd1, ptEd2);
+    EXPECT_TRUE(ptHost1 == ptEd1 && ptHost2 == ptEd2);
 
     pSecond->SendMessage(WM_COMMAND, ID_EDITOR_READ_ONLY);
     EXPECT_FALSE(pDoc->IsReadOnly());
