@@ -2,9 +2,10 @@
 // system's keyboard and mouse on a large module shown in two panes: typing that goes
 // through the host's editor and typing the component takes, pastes, deletions, the
 // host's comment, undo and bookmark commands, fold and bookmark margin clicks, colour
-// blocks, the module window closed and opened again, splits and saves. Both panes
-// hold the host's text throughout (the saved file is the host's text), and the
-// workbench's private memory does not keep growing.
+// blocks, read-only mode switched on and off with edits it refuses, the module window
+// closed and opened again, its second pane closed and opened again, splits and saves.
+// Both panes hold the host's text throughout (the saved file is the host's text), and
+// the workbench's private memory does not keep growing.
 // Blocks are commented and uncommented with Shift and Ctrl+Shift and a click on their
 // fold boxes too (path "comment"), and the panes show the same bookmarks. Copy on
 // selection is on, and only the steps that select (or paste the run's own text)
@@ -13,9 +14,10 @@
 // VEXILO_SOAK_EDITS sets the number of edits (scripts/soak runs the long one),
 // VEXILO_SEED repeats a run; the seed is printed. VEXILO_SOAK_PATHS keeps a run to
 // some paths by name ("type,paste,reopen": the steps' names in stepPaths below, and
-// colour, reopen, save): a run of one path at a time shows which one a divergence or
-// a growth of memory comes with.
+// colour, reopen, readonly, split, save): a run of one path at a time shows which one
+// a divergence or a growth of memory comes with.
 #include "../editor/clipboard_text.h"
+#include "ui_reach.h"
 #include "workbench_process.h"
 
 #include <afxres.h>
@@ -33,6 +35,10 @@ namespace {
 
 const char componentClass[] = "Scintilla";
 const UINT colourBlockCommand = 20077;
+// "Только чтение", counted from the end of "Tintra", the fourth menu of the bar; and
+// "Разделить", first in "Окна", the fifth, over six items (two of them the windows).
+const int pluginMenu = 3, readOnlyFromEnd = 9;
+const int windowsMenu = 4, splitFromEnd = 7;
 
 // A global module of about 20,000 lines: procedures with conditions, loops and
 // comments, and now and then a colour block, as large real ones are.
@@ -204,6 +210,63 @@ public:
         }
     }
 
+    // Read-only mode switched on from the plug-in's menu, edits into either pane that
+    // both must refuse (now and then with the second pane closed and opened again
+    // meanwhile), and switched off again; false when the input failed. `parted` tells
+    // whether a pane took an edit or did not show the mode.
+    bool ReadOnly(std::string &what, bool &parted) {
+        parted = false;
+        // It clicks (a click may make a double one) and pastes.
+        mayCopy = true;
+        const std::string before = WindowTextOf(ComponentWindows(workbench.MainWindow())[0]);
+        if (!reach::RunMenuItem(workbench, pluginMenu, readOnlyFromEnd))
+            return false;
+        for (int edits = 1 + Pick(3); edits > 0; edits--) {
+            const std::vector<HWND> panes = ComponentWindows(workbench.MainWindow());
+            HWND pane = panes[static_cast<size_t>(Pick(static_cast<int>(panes.size())))];
+            const char *typed[] = {";", ")", "x", "\r"};
+            const int kind = Pick(5);
+            if (!workbench.ClickAt(pane, SomewhereInTheText(pane)))
+                return false;
+            const bool ok = kind < 4 ? workbench.TypeText(typed[kind])
+                                     : SetClipboardText("// вставка\r\n") &&
+                                           workbench.PressChord({VK_CONTROL, 'V'});
+            if (!ok || !workbench.WaitForInputIdle())
+                return false;
+        }
+        if (Pick(3) == 0) {
+            what += ", the second pane closed and opened again";
+            if (!SplitAgain())
+                return false;
+        }
+        for (HWND pane : ComponentWindows(workbench.MainWindow()))
+            parted = parted || WindowTextOf(pane) != before || !reach::WaitFor(pane, SCI_GETREADONLY, 0, 1);
+        if (!reach::RunMenuItem(workbench, pluginMenu, readOnlyFromEnd))
+            return false;
+        for (HWND pane : ComponentWindows(workbench.MainWindow()))
+            parted = parted || !reach::WaitFor(pane, SCI_GETREADONLY, 0, 0);
+        return true;
+    }
+
+    // A point of a pane's text area, right of its margins.
+    POINT SomewhereInTheText(HWND pane) {
+        RECT client;
+        GetClientRect(pane, &client);
+        int textLeft = 0;
+        for (int margin = 0; margin < 3; margin++)
+            textLeft += static_cast<int>(SendMessageA(pane, SCI_GETMARGINWIDTHN, margin, 0));
+        return {textLeft + 4 + Pick(std::max<int>(client.right - textLeft - 30, 8)),
+                4 + Pick(std::max<int>(client.bottom - 24, 8))};
+    }
+
+    // The second pane closed and a new one opened beside the first, from "Окна".
+    bool SplitAgain() {
+        return reach::RunMenuItem(workbench, windowsMenu, splitFromEnd) &&
+               workbench.CountWindows(componentClass, false, 1) == 1 &&
+               reach::RunMenuItem(workbench, windowsMenu, splitFromEnd) &&
+               workbench.CountWindows(componentClass, false, 2) == 2 && workbench.WaitForInputIdle();
+    }
+
     // The colour dialog of the colour-block command, taken with Enter.
     bool ColourBlock() {
         if (!workbench.PressChord({VK_SHIFT, VK_DOWN}))
@@ -257,6 +320,8 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
     int colourBlocks = 0;
     int reopenings = 0;
     int strayCopies = 0;
+    int readOnlySwitches = 0;
+    int splits = 0;
     size_t memoryAfterWarmUp = 0;
     // Memory is compared with what the workbench holds once its caches have filled:
     // after 10,000 edits of a long run, after a quarter of a short one.
@@ -284,6 +349,20 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
                  workbench.PressKey(VK_RETURN) && workbench.CountWindows(componentClass, false, 1) == 1 &&
                  split();
             reopenings++;
+        } else if (path < 6 && PathChosen("readonly")) {
+            what = "read-only on, edits refused, off";
+            bool parted = false;
+            ok = soak.ReadOnly(what, parted);
+            checks++;
+            if (parted)
+                divergences++;
+            readOnlySwitches++;
+            ASSERT_EQ(divergences, 0) << "edit " << edit << " (" << what
+                                      << "): a pane took an edit or did not show the mode, seed " << seed;
+        } else if (path < 10 && PathChosen("split")) {
+            what = "the second pane closed and opened again";
+            ok = soak.SplitAgain();
+            splits++;
         } else {
             ok = soak.Step(panes, what);
         }
@@ -327,8 +406,9 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
     }
     const size_t memoryAtEnd = PrivateBytes(workbench.Id());
     SaveScreenshot("soak.png");
-    std::printf("soak: %d colour blocks, %d closings and reopenings of the module window, %d copies of a "
-                "selection the user did not make\n", colourBlocks, reopenings, strayCopies);
+    std::printf("soak: %d colour blocks, %d closings and reopenings of the module window, %d read-only "
+                "rounds, %d second panes opened again, %d copies of a selection the user did not make\n",
+                colourBlocks, reopenings, readOnlySwitches, splits, strayCopies);
     std::printf("soak: %d edits, %d checks, %d divergences; private memory %zu KB after %d edits, %zu KB at the "
                 "end (%+.1f %%)\n",
                 edits, checks, divergences, memoryAfterWarmUp / 1024, warmUp, memoryAtEnd / 1024,
