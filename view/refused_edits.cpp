@@ -1,3 +1,5 @@
+// Component edits that did not reach the host, and the follow-up that puts the host's
+// text and selection back into the component once it has finished its change.
 #include "view/refused_edits.h"
 
 #include <cstring>
