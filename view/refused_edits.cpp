@@ -87,6 +87,8 @@ void CVexiloView::OnFollowUpRefusedEdits() {
             const CString strHost = pDoc->GetText();
             if (!SameText(m_wndEditor, strHost))
                 m_wndEditor.SetText(strHost);
+            // Lines the edits joined took their bookmarks along; the host kept its own.
+            ShowHostBookmarks();
         }
     }
     SyncSelectionToHost();

@@ -185,11 +185,14 @@ TEST_F(TextSync, ComponentEditTheHostRefusesIsTakenBack) {
         CBodyTextDoc *pDoc = NewDoc<CBodyTextDoc>(szModule, "C:\\m.txt");
         CVexiloView *pView = OpenView(pDoc);
         ASSERT_NE(pView, nullptr);
+        pDoc->SetBookMark(3, TRUE);
         pDoc->SetReadOnly(TRUE);
         c.edit(pView);
         Pump();
         EXPECT_EQ(HostText(pDoc), szModule);
         EXPECT_EQ(EditorText(pView), szModule);
+        for (int nLine = 0; nLine < pDoc->GetLineCount(); nLine++)
+            EXPECT_EQ((pView->SendSciMessage(SCI_MARKERGET, nLine) & 1) != 0, nLine == 3) << nLine;
         CPoint ptHost1, ptHost2, ptEd1, ptEd2;
         Selections(pView, ptHost1, ptHost2, ptEd1, ptEd2);
         EXPECT_TRUE(ptHost1 == ptEd1 && ptHost2 == ptEd2);
