@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "linelist/procedure_dlg.h"
 #include "plugin/entry.h"
 #include "plugin/plugin.h"
 #include "resource.h"
 #include "view/editor_view.h"
 #include "view/global_methods.h"
-#include "view/procedure_list.h"
 
 namespace {
 
@@ -44,14 +42,6 @@ int Sci(CVexiloView &view, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 // Procedures are the built-in language's: a script's "Function" is another grammar.
 bool IsBuiltinLanguage(CVexiloView &view) {
     return Sci(view, SCI_GETLEXER) == SCLEX_1C;
-}
-
-// What the list shows of a procedure: its line, kind, name, parameters and export mark.
-std::string LabelOf(const ProcedureInfo &info) {
-    CString strLabel;
-    strLabel.Format("%d: %s %s(%s)%s", info.nLine + 1, info.bFunction ? "Функция" : "Процедура",
-                    info.strName.c_str(), info.strParams.c_str(), info.bExport ? " Экспорт" : "");
-    return std::string(static_cast<LPCSTR>(strLabel));
 }
 
 // The editor view of a document, NULL when it has none.
@@ -94,9 +84,7 @@ void ShowProcedureList(CVexiloView &view) {
     CTextDocument *pDoc = view.GetDocument();
     CProcedureDlg dlg;
     dlg.m_pDoc = pDoc;
-    const std::vector<ProcedureInfo> procedures = ReadProcedures(view.m_wndEditor);
-    for (const ProcedureInfo &info : procedures)
-        dlg.m_entries.push_back(CProcedureDlg::Entry{info.strName, LabelOf(info), info.nLine});
+    dlg.m_entries = ProcedureEntries(ReadProcedures(view.m_wndEditor));
     if (dlg.DoModal() != IDOK || dlg.m_nLine < 0)
         return;
     g_jumpHistory.Push(OriginOf(view));
@@ -198,6 +186,18 @@ bool CJumpHistory::Pop(JumpOrigin &origin) {
 }
 
 }  // namespace
+
+std::vector<CProcedureDlg::Entry> ProcedureEntries(const std::vector<ProcedureInfo> &procedures) {
+    std::vector<CProcedureDlg::Entry> entries;
+    entries.reserve(procedures.size());
+    for (const ProcedureInfo &info : procedures) {
+        CString strLabel;
+        strLabel.Format("%d: %s %s(%s)%s", info.nLine + 1, info.bFunction ? "Функция" : "Процедура",
+                        info.strName.c_str(), info.strParams.c_str(), info.bExport ? " Экспорт" : "");
+        entries.push_back(CProcedureDlg::Entry{info.strName, static_cast<LPCSTR>(strLabel), info.nLine});
+    }
+    return entries;
+}
 
 void JumpToPoint(CVexiloView &view, CPoint pt) {
     CTextDocument *pDoc = view.GetDocument();

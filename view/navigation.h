@@ -4,7 +4,16 @@
 
 #include <afxwin.h>
 
+#include <vector>
+
+#include "linelist/procedure_dlg.h"
+#include "view/procedure_list.h"
+
 class CVexiloView;
+
+// The procedure list's entries: each procedure with what the list shows of it (its line,
+// kind, name, parameters and export mark), in text order.
+std::vector<CProcedureDlg::Entry> ProcedureEntries(const std::vector<ProcedureInfo> &procedures);
 
 // The caret at a host point (column, line), host and component alike, the block of
 // that line unfolded and the line brought into view.

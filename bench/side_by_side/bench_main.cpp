@@ -143,6 +143,8 @@ int main(int argc, char **argv) {
         bench::RunFolding(context);
         bench::RunLineList(context);
     }
+    if (Wanted(cases, "filter"))
+        bench::RunProcedureFilter(context);
     if (Wanted(cases, "lexer"))
         bench::RunLexers(context);
     if (Wanted(cases, "save"))

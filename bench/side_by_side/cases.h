@@ -40,6 +40,7 @@ void RunOpeningGlobal(Context &context);  // the same with 1,500 methods in the 
 void RunTyping(Context &context);    // a key typed through the host; ")" the component inserts
 void RunFolding(Context &context);   // folds, fold state and modified-line marks
 void RunLineList(Context &context); // the modified-line list dialog
+void RunProcedureFilter(Context &context);  // a key in the procedure list's filter
 void RunLexers(Context &context);    // lexer throughput
 void RunSaving(Context &context);    // a save through the host against one write
 
