@@ -119,6 +119,30 @@ void UnfoldAll(WorkbenchProcess &workbench, HWND editor) {
     ASSERT_TRUE(reach::WaitFor(editor, SCI_GETALLLINESVISIBLE, 0, 1));
 }
 
+// A module of many procedures whose names share their beginnings, as a large global
+// module's do: "ЗаписатьЛогКонтроля17", "ПрочитатьЖурналНачала4321".
+std::string ProcedureName(int n) {
+    static const char *const verbs[] = {"Записать", "Прочитать", "Проверить", "Обновить", "Удалить", "Создать"};
+    static const char *const nouns[] = {"Лог", "Документ", "Остаток", "Журнал", "Контроль", "Справочник"};
+    static const char *const tails[] = {"Контроля", "Конца", "Корректировки", "Начала", "Отбора"};
+    return std::string(verbs[n % 6]) + nouns[n / 6 % 6] + tails[n / 36 % 5] + std::to_string(n);
+}
+
+std::string ModuleOfProcedures(int count) {
+    std::string text = "Перем глСчетчик;\r\n\r\n";
+    for (int n = 0; n < count; n++) {
+        text += (n % 3 ? "Процедура " : "Функция ") + ProcedureName(n) + "(Параметр)" + (n % 2 ? " Экспорт" : "") +
+                "\r\n\tглСчетчик = глСчетчик + Параметр;\r\n" + (n % 3 ? "КонецПроцедуры" : "КонецФункции") +
+                "\r\n\r\n";
+    }
+    return text;
+}
+
+std::string Lowered(std::string text) {
+    CharLowerBuffA(&text[0], static_cast<DWORD>(text.size()));
+    return text;
+}
+
 }  // namespace
 
 TEST(Navigator, FilterTypedThenEnterJumpsToTheProcedure) {
@@ -277,4 +301,52 @@ TEST(Navigator, ModifiedBlocksOnceTheSettingIsTicked) {
     const int tail = AfterButton(workbench, editor, idNextModified);
     EXPECT_GE(tail, lines - 2) << "over the rest of the first block to the one at the end";
     EXPECT_EQ(AfterButton(workbench, editor, idPreviousModified), 0);
+}
+
+// A filter typed as fast as keys come, a slip taken back with Backspace among them, over
+// a module of 5,000 procedures: the field holds every key, the list what matches it,
+// and Enter goes to the procedure the last key left chosen.
+TEST(Navigator, FilterTypedFastOverManyProceduresKeepsEveryKey) {
+    const int count = 5000;
+    const int target = 4321;
+    SampleCopy samples;
+    const std::string before = ModuleOfProcedures(count);
+    samples.Write("Documents/Invoice.txt", before);
+    const std::string name = ProcedureName(target);
+    const size_t header = before.find(" " + name + "(");
+    ASSERT_NE(header, std::string::npos);
+    WorkbenchProcess workbench;
+    HWND editor = reach::OpenInEditor(workbench, samples, "Documents/Invoice.txt");
+    ASSERT_NE(editor, nullptr);
+
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_F12}));
+    HWND filter = workbench.WaitForFocus("Edit");
+    ASSERT_NE(filter, nullptr);
+    ASSERT_EQ(GetDlgCtrlID(filter), filterID);
+    HWND list = GetDlgItem(GetParent(filter), listID);
+    ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), count);
+
+    // Lower case, so that the filter's case folding of Cyrillic is on the way too.
+    const std::string wanted = Lowered(name);
+    const std::string slip = wanted.substr(0, 10) + "ж\b" + wanted.substr(10);
+    ASSERT_TRUE(workbench.TypeText(slip));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    EXPECT_EQ(WindowTextOf(filter), wanted) << "every key typed reaches the filter";
+    int matching = 0;
+    for (int n = 0; n < count; n++)
+        matching += Lowered(ProcedureName(n)).find(wanted) != std::string::npos;
+    ASSERT_EQ(matching, 1);
+    ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 1);
+    EXPECT_NE(ListItem(list, 0).find(name + "(Параметр)"), std::string::npos) << ListItem(list, 0);
+    SaveScreenshot("navigator-many-procedures.png");
+
+    ASSERT_TRUE(workbench.PressKey(VK_RETURN));
+    ASSERT_EQ(workbench.WaitForFocus(componentClass), editor);
+    EXPECT_EQ(CaretLine(editor), LineOf(before, header));
+
+    ASSERT_TRUE(workbench.TypeText("// сюда\r"));
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
+    std::string expected = before;
+    expected.insert(LineStart(before, LineOf(before, header)), "// сюда\r\n");
+    EXPECT_EQ(WaitForChange(samples.Path("Documents/Invoice.txt"), before), expected);
 }
