@@ -1,5 +1,6 @@
-// The procedure list: refilled on every change of the filter, previewed on every
-// selection.
+// The procedure list: a virtual list box, so that a key in the filter costs a search of
+// the names and a repaint of the items in sight, however many procedures there are; the
+// preview follows the selection.
 #include "linelist/procedure_dlg.h"
 
 #include "editor/cp1251.h"
@@ -13,21 +14,24 @@ const int nPreviewLines = 12;
 
 }  // namespace
 
-bool MatchesFilter(const std::string &strName, const std::string &strFilter) {
-    return Lowered1251(strName).find(Lowered1251(strFilter)) != std::string::npos;
-}
-
 BEGIN_MESSAGE_MAP(CProcedureDlg, CDialog)
     ON_EN_CHANGE(IDC_PROCEDURE_FILTER, OnFilterChange)
     ON_LBN_SELCHANGE(IDC_LINE_LIST, OnSelChange)
     ON_LBN_DBLCLK(IDC_LINE_LIST, OnDblClk)
+    ON_MESSAGE(WM_DRAWITEM, OnDrawItem)
 END_MESSAGE_MAP()
 
 CProcedureDlg::CProcedureDlg(CWnd *pParent)
-    : CDialog(IDD_PROCEDURE_DLG, pParent), m_pDoc(NULL), m_nLine(-1) {
+    : CDialog(IDD_PROCEDURE_DLG, pParent), m_pDoc(NULL), m_nLine(-1), m_pPreviewed(NULL) {
 }
 
 CProcedureDlg::~CProcedureDlg() {
+}
+
+const CProcedureDlg::Entry *CProcedureDlg::ShownEntry(int nItem) const {
+    if (nItem < 0 || static_cast<size_t>(nItem) >= m_shown.size())
+        return NULL;
+    return &m_entries[m_shown[nItem]];
 }
 
 void CProcedureDlg::DoDataExchange(CDataExchange *pDX) {
@@ -38,7 +42,22 @@ void CProcedureDlg::DoDataExchange(CDataExchange *pDX) {
 
 BOOL CProcedureDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    Fill();
+    // An owner-drawn list measures its items before the dialog gives it its font: the
+    // items are as high as the font's lines, as in a list of strings.
+    const HWND hList = m_wndList.GetSafeHwnd();
+    if (HDC hDC = ::GetDC(hList)) {
+        const HGDIOBJ hOld = ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(m_wndList.SendMessage(WM_GETFONT)));
+        TEXTMETRICA tm;
+        if (::GetTextMetricsA(hDC, &tm))
+            m_wndList.SendMessage(LB_SETITEMHEIGHT, 0, tm.tmHeight);
+        ::SelectObject(hDC, hOld);
+        ::ReleaseDC(hList, hDC);
+    }
+    m_loweredNames.clear();
+    for (const Entry &entry : m_entries)
+        m_loweredNames.push_back(Lowered1251(entry.strName));
+    m_pPreviewed = NULL;
+    Filter();
     // The user starts typing the filter at once.
     m_wndFilter.SetFocus();
     return FALSE;
@@ -60,48 +79,80 @@ BOOL CProcedureDlg::PreTranslateMessage(MSG *pMsg) {
     return CDialog::PreTranslateMessage(pMsg);
 }
 
-void CProcedureDlg::Fill() {
+// A name matches a filter that it contains, in any case. The first match is chosen.
+void CProcedureDlg::Filter() {
     CString strFilter;
     m_wndFilter.GetWindowText(strFilter);
-    const std::string filter(static_cast<LPCSTR>(strFilter));
+    const std::string filter = Lowered1251(static_cast<LPCSTR>(strFilter));
 
-    m_wndList.ResetContent();
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        if (!MatchesFilter(m_entries[i].strName, filter))
-            continue;
-        const int nItem = m_wndList.AddString(m_entries[i].strLabel.c_str());
-        m_wndList.SetItemData(nItem, i);
+    m_shown.clear();
+    for (size_t i = 0; i < m_loweredNames.size(); ++i) {
+        if (m_loweredNames[i].find(filter) != std::string::npos)
+            m_shown.push_back(i);
     }
-    const BOOL bAny = m_wndList.GetCount() > 0;
-    GetDlgItem(IDOK)->EnableWindow(bAny);
-    if (bAny) {
+    // The list is drawn once it is all set, count, scroll bar and selection alike; the
+    // same number of items may show other entries now.
+    m_wndList.SetRedraw(FALSE);
+    m_wndList.SendMessage(LB_SETCOUNT, m_shown.size());
+    const BOOL bAny = !m_shown.empty();
+    if (bAny)
         m_wndList.SetCurSel(0);
-        OnSelChange();
-    } else {
-        m_wndPreview.SetWindowText("");
-    }
+    m_wndList.SetRedraw(TRUE);
+    m_wndList.Invalidate();
+    GetDlgItem(IDOK)->EnableWindow(bAny);
+    OnSelChange();
 }
 
 void CProcedureDlg::OnFilterChange() {
-    Fill();
+    Filter();
 }
 
+// The preview changes only with the procedure chosen: most keys of a filter keep the
+// first match where it was.
 void CProcedureDlg::OnSelChange() {
-    const int nItem = m_wndList.GetCurSel();
-    if (nItem == LB_ERR)
+    const Entry *pEntry = ShownEntry(m_wndList.GetCurSel());
+    if (pEntry == m_pPreviewed)
         return;
-    const Entry &entry = m_entries[m_wndList.GetItemData(nItem)];
-    ShowLinePreview(m_wndPreview, m_pDoc, entry.nLine, 0, nPreviewLines);
+    m_pPreviewed = pEntry;
+    if (pEntry)
+        ShowLinePreview(m_wndPreview, m_pDoc, pEntry->nLine, 0, nPreviewLines);
+    else
+        m_wndPreview.SetWindowText("");
 }
 
 void CProcedureDlg::OnOK() {
-    const int nItem = m_wndList.GetCurSel();
-    if (nItem == LB_ERR)
+    const Entry *pEntry = ShownEntry(m_wndList.GetCurSel());
+    if (!pEntry)
         return;
-    m_nLine = m_entries[m_wndList.GetItemData(nItem)].nLine;
+    m_nLine = pEntry->nLine;
     CDialog::OnOK();
 }
 
 void CProcedureDlg::OnDblClk() {
     OnOK();
+}
+
+// An item drawn as a list of strings draws its own: the label in the list's font, in
+// the selection's colours when selected, and the focus frame.
+LRESULT CProcedureDlg::OnDrawItem(WPARAM wParam, LPARAM lParam) {
+    const DRAWITEMSTRUCT &item = *reinterpret_cast<const DRAWITEMSTRUCT *>(lParam);
+    if (wParam != IDC_LINE_LIST)
+        return Default();
+    if (item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) {
+        const bool bSelected = (item.itemState & ODS_SELECTED) != 0;
+        const COLORREF crOldText =
+            ::SetTextColor(item.hDC, ::GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        const COLORREF crOldBack = ::SetBkColor(item.hDC, ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+        const Entry *pEntry = ShownEntry(static_cast<int>(item.itemID));
+        ::ExtTextOutA(item.hDC, item.rcItem.left + 1, item.rcItem.top, ETO_OPAQUE | ETO_CLIPPED, &item.rcItem,
+                      pEntry ? pEntry->strLabel.c_str() : "",
+                      pEntry ? static_cast<UINT>(pEntry->strLabel.size()) : 0, NULL);
+        ::SetTextColor(item.hDC, crOldText);
+        ::SetBkColor(item.hDC, crOldBack);
+        if (item.itemState & ODS_FOCUS)
+            ::DrawFocusRect(item.hDC, &item.rcItem);
+    } else if (item.itemAction & ODA_FOCUS) {
+        ::DrawFocusRect(item.hDC, &item.rcItem);
+    }
+    return TRUE;
 }

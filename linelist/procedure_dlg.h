@@ -31,6 +31,9 @@ public:
     // The line of the procedure chosen; -1 when none was.
     int m_nLine;
 
+    // The entry that an item of the list shows now; null for no item.
+    const Entry *ShownEntry(int nItem) const;
+
     virtual BOOL PreTranslateMessage(MSG *pMsg);
 
 protected:
@@ -41,11 +44,17 @@ protected:
     afx_msg void OnFilterChange();
     afx_msg void OnSelChange();
     afx_msg void OnDblClk();
+    afx_msg LRESULT OnDrawItem(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Fill();
-};
+    void Filter();
 
-// A procedure name matches a filter that it contains, in any case (Windows-1251).
-bool MatchesFilter(const std::string &strName, const std::string &strFilter);
+    // The names in lower case, made once: a key then costs a search of each name.
+    std::vector<std::string> m_loweredNames;
+    // The entries that match the filter, in list order. The list holds no items of its
+    // own (LBS_NODATA): it is told how many there are and draws these.
+    std::vector<size_t> m_shown;
+    // The entry whose lines the preview shows.
+    const Entry *m_pPreviewed;
+};

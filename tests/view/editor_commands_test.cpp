@@ -5,6 +5,7 @@
 #include <afxdlgs.h>
 
 #include "../linelist/dialog_driver.h"
+#include "linelist/procedure_dlg.h"
 #include "resource.h"
 #include "sync_fixture.h"
 
@@ -332,7 +333,19 @@ namespace {
 struct ProcedureListRun {
     std::vector<std::string> items;
     bool bOkEnabled = false;
+    std::string strPreview;
 };
+
+// The list draws its items from the dialog's entries: it holds no strings to ask for.
+void ReadProcedureList(HWND hDlg, ProcedureListRun &run) {
+    const CProcedureDlg *pDlg = static_cast<CProcedureDlg *>(CWnd::FromHandlePermanent(hDlg));
+    const int nCount = static_cast<int>(SendMessageA(GetDlgItem(hDlg, IDC_LINE_LIST), LB_GETCOUNT, 0, 0));
+    run.items.clear();
+    for (int i = 0; i < nCount; ++i)
+        run.items.push_back(pDlg->ShownEntry(i) ? pDlg->ShownEntry(i)->strLabel : "(none)");
+    run.bOkEnabled = IsWindowEnabled(GetDlgItem(hDlg, IDOK)) != FALSE;
+    run.strPreview = WindowText(GetDlgItem(hDlg, IDC_LINE_PREVIEW));
+}
 
 }  // namespace
 
@@ -346,13 +359,12 @@ TEST_F(EditorCommands, ProcedureListFiltersAndJumpsToTheHeaderUnfolded) {
             return IDOK;
         },
         [&run](HWND hDlg) {
-            HWND hList = GetDlgItem(hDlg, IDC_LINE_LIST);
             SetWindowTextA(GetDlgItem(hDlg, IDC_PROCEDURE_FILTER), "ВТОР");
-            for (int i = 0; i < SendMessageA(hList, LB_GETCOUNT, 0, 0); ++i)
-                run.items.push_back(ListItemText(hList, i));
+            ReadProcedureList(hDlg, run);
             PressButton(hDlg, IDOK);
         });
     EXPECT_EQ(run.items, std::vector<std::string>{"8: Процедура Вторая()"});
+    EXPECT_EQ(run.strPreview.substr(0, strlen(szModule[7])), szModule[7]);
     EXPECT_EQ(CaretLine(), 7);
     CPoint ptStart, ptEnd;
     m_pDoc->GetSel(ptStart, ptEnd);
@@ -362,6 +374,33 @@ TEST_F(EditorCommands, ProcedureListFiltersAndJumpsToTheHeaderUnfolded) {
     // Back returns to where the list was opened from.
     Command(ID_EDITOR_GO_BACK);
     EXPECT_EQ(CaretLine(), 0);
+}
+
+// A filter that matches nothing empties the list and its preview and leaves nothing to
+// choose; taken back, every procedure is there again with the first one previewed.
+TEST_F(EditorCommands, ProcedureListFilterNarrowedToNothingAndBack) {
+    ASSERT_NE(OpenModule(), nullptr);
+    ProcedureListRun none, all;
+    WithDialog(
+        [this] {
+            Command(ID_EDITOR_PROCEDURE_LIST);
+            return IDOK;
+        },
+        [&](HWND hDlg) {
+            HWND hFilter = GetDlgItem(hDlg, IDC_PROCEDURE_FILTER);
+            SetWindowTextA(hFilter, "ТретьяНет");
+            ReadProcedureList(hDlg, none);
+            SetWindowTextA(hFilter, "");
+            ReadProcedureList(hDlg, all);
+            PressButton(hDlg, IDCANCEL);
+        });
+    EXPECT_TRUE(none.items.empty());
+    EXPECT_FALSE(none.bOkEnabled);
+    EXPECT_EQ(none.strPreview, "");
+    EXPECT_EQ(all.items, (std::vector<std::string>{"1: Процедура Первая()", "8: Процедура Вторая()"}));
+    EXPECT_TRUE(all.bOkEnabled);
+    EXPECT_EQ(all.strPreview.substr(0, strlen(szModule[0])), szModule[0]);
+    EXPECT_EQ(CaretLine(), 0) << "cancelled: the caret stays";
 }
 
 TEST_F(EditorCommands, ProcedureListOfAScriptIsEmpty) {
@@ -374,8 +413,7 @@ TEST_F(EditorCommands, ProcedureListOfAScriptIsEmpty) {
             return IDOK;
         },
         [&run](HWND hDlg) {
-            run.items.resize(SendMessageA(GetDlgItem(hDlg, IDC_LINE_LIST), LB_GETCOUNT, 0, 0));
-            run.bOkEnabled = IsWindowEnabled(GetDlgItem(hDlg, IDOK)) != FALSE;
+            ReadProcedureList(hDlg, run);
             PressButton(hDlg, IDCANCEL);
         });
     EXPECT_TRUE(run.items.empty());

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,9 +19,10 @@ const char componentClass[] = "Scintilla";
 const int styleIdentifier = 7;
 const int styleGlobalMethod = 9;
 
-// The list and the filter field of the procedure list.
+// The list, the filter field and the preview of the procedure list.
 const int listID = 1052;
 const int filterID = 1054;
+const int previewID = 1053;
 const UINT idExpandAll = 20065;
 const UINT idNextModified = 20071;
 const UINT idPreviousModified = 20072;
@@ -31,7 +33,6 @@ const int settingsFromEnd = 1;
 const int modifiedBlocksID = 1055;
 
 using reach::CaretLine;
-using reach::ListItem;
 using reach::Sci;
 
 // The line (from 0) of a byte offset in a text.
@@ -163,15 +164,15 @@ TEST(Navigator, FilterTypedThenEnterJumpsToTheProcedure) {
     std::string why;
     EXPECT_TRUE(reach::CentredOver(dialog, workbench.MainWindow(), why)) << "the procedure list: " << why;
     HWND list = GetDlgItem(dialog, listID);
+    HWND preview = GetDlgItem(dialog, previewID);
     const int all = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
     EXPECT_EQ(all, 2);
-    EXPECT_NE(ListItem(list, 0).find("Функция ПроверитьОстатки()"), std::string::npos)
-        << ListItem(list, 0);
+    EXPECT_EQ(WindowTextOf(preview).rfind("Функция ПроверитьОстатки()", 0), 0u) << WindowTextOf(preview);
 
     ASSERT_TRUE(workbench.TypeText("ПРОВЕД"));
     ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 1) << "the filter ignores case";
-    EXPECT_EQ(ListItem(list, 0), std::to_string(LineOf(before, header) + 1) +
-                                     ": Процедура ОбработкаПроведения()");
+    EXPECT_EQ(WindowTextOf(preview).rfind("Процедура ОбработкаПроведения()\r\n", 0), 0u)
+        << WindowTextOf(preview);
     SaveScreenshot("navigator.png");
 
     ASSERT_TRUE(workbench.PressKey(VK_RETURN));
@@ -304,8 +305,8 @@ TEST(Navigator, ModifiedBlocksOnceTheSettingIsTicked) {
 }
 
 // A filter typed as fast as keys come, a slip taken back with Backspace among them, over
-// a module of 5,000 procedures: the field holds every key, the list what matches it,
-// and Enter goes to the procedure the last key left chosen.
+// a module of 5,000 procedures: the field holds every key and the list what matches it.
+// Widened again by a few Backspaces, Down chooses the second match, and Enter goes there.
 TEST(Navigator, FilterTypedFastOverManyProceduresKeepsEveryKey) {
     const int count = 5000;
     const int target = 4321;
@@ -313,8 +314,6 @@ TEST(Navigator, FilterTypedFastOverManyProceduresKeepsEveryKey) {
     const std::string before = ModuleOfProcedures(count);
     samples.Write("Documents/Invoice.txt", before);
     const std::string name = ProcedureName(target);
-    const size_t header = before.find(" " + name + "(");
-    ASSERT_NE(header, std::string::npos);
     WorkbenchProcess workbench;
     HWND editor = reach::OpenInEditor(workbench, samples, "Documents/Invoice.txt");
     ASSERT_NE(editor, nullptr);
@@ -324,21 +323,33 @@ TEST(Navigator, FilterTypedFastOverManyProceduresKeepsEveryKey) {
     ASSERT_NE(filter, nullptr);
     ASSERT_EQ(GetDlgCtrlID(filter), filterID);
     HWND list = GetDlgItem(GetParent(filter), listID);
+    HWND preview = GetDlgItem(GetParent(filter), previewID);
     ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), count);
 
     // Lower case, so that the filter's case folding of Cyrillic is on the way too.
     const std::string wanted = Lowered(name);
-    const std::string slip = wanted.substr(0, 10) + "ж\b" + wanted.substr(10);
-    ASSERT_TRUE(workbench.TypeText(slip));
+    ASSERT_TRUE(workbench.TypeText(wanted.substr(0, 10) + "ж\b" + wanted.substr(10)));
     ASSERT_TRUE(workbench.WaitForInputIdle());
     EXPECT_EQ(WindowTextOf(filter), wanted) << "every key typed reaches the filter";
-    int matching = 0;
-    for (int n = 0; n < count; n++)
-        matching += Lowered(ProcedureName(n)).find(wanted) != std::string::npos;
-    ASSERT_EQ(matching, 1);
     ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 1);
-    EXPECT_NE(ListItem(list, 0).find(name + "(Параметр)"), std::string::npos) << ListItem(list, 0);
+    EXPECT_EQ(WindowTextOf(preview).rfind("Процедура " + name + "(Параметр) Экспорт\r\n", 0), 0u)
+        << WindowTextOf(preview);
     SaveScreenshot("navigator-many-procedures.png");
+
+    ASSERT_TRUE(workbench.TypeText("\b\b\b"));
+    const std::string widened = wanted.substr(0, wanted.size() - 3);
+    std::vector<int> matching;
+    for (int n = 0; n < count; n++) {
+        if (Lowered(ProcedureName(n)).find(widened) != std::string::npos)
+            matching.push_back(n);
+    }
+    ASSERT_GE(matching.size(), 2u);
+    ASSERT_TRUE(workbench.PressKey(VK_DOWN));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    EXPECT_EQ(WindowTextOf(filter), widened);
+    EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(matching.size()));
+    const size_t header = before.find(" " + ProcedureName(matching[1]) + "(");
+    ASSERT_NE(header, std::string::npos);
 
     ASSERT_TRUE(workbench.PressKey(VK_RETURN));
     ASSERT_EQ(workbench.WaitForFocus(componentClass), editor);
