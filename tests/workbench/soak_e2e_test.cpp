@@ -2,10 +2,10 @@
 // system's keyboard and mouse on a large module shown in two panes: typing that goes
 // through the host's editor and typing the component takes, pastes, deletions, the
 // host's comment, undo and bookmark commands, fold and bookmark margin clicks, colour
-// blocks, read-only mode switched on and off with edits it refuses, the module window
-// closed and opened again, its second pane closed and opened again, splits and saves.
-// Both panes hold the host's text throughout (the saved file is the host's text), and
-// the workbench's private memory does not keep growing.
+// blocks, read-only mode switched on and off with edits it refuses, jumps through the
+// procedure list, the module window closed and opened again, its second pane closed and
+// opened again, splits and saves. Both panes hold the host's text throughout (the saved
+// file is the host's text), and the workbench's private memory does not keep growing.
 // Blocks are commented and uncommented with Shift and Ctrl+Shift and a click on their
 // fold boxes too (path "comment"), and the panes show the same bookmarks. Copy on
 // selection is on, and only the steps that select (or paste the run's own text)
@@ -14,8 +14,8 @@
 // VEXILO_SOAK_EDITS sets the number of edits (scripts/soak runs the long one),
 // VEXILO_SEED repeats a run; the seed is printed. VEXILO_SOAK_PATHS keeps a run to
 // some paths by name ("type,paste,reopen": the steps' names in stepPaths below, and
-// colour, reopen, readonly, split, save): a run of one path at a time shows which one
-// a divergence or a growth of memory comes with.
+// colour, reopen, readonly, split, jump, save): a run of one path at a time shows which
+// one a divergence or a growth of memory comes with.
 #include "../editor/clipboard_text.h"
 #include "ui_reach.h"
 #include "workbench_process.h"
@@ -278,6 +278,15 @@ public:
         return workbench.PressKey(VK_RETURN) && workbench.WaitForInputIdle();
     }
 
+    // A jump through the procedure list: digits of a procedure's name as its filter,
+    // Enter to the first that matches, Escape when none does.
+    bool JumpToProcedure() {
+        if (!workbench.PressChord({VK_CONTROL, VK_F12}) || !workbench.WaitForFocus("Edit", false, 10000) ||
+            !workbench.TypeText(std::to_string(Pick(100)) + "\r"))
+            return false;
+        return workbench.WaitForFocus(componentClass, false, 2000) || workbench.PressKey(VK_ESCAPE);
+    }
+
     static constexpr UINT SCI_GETMARGINWIDTHN_ = 2243;
     bool mayCopy = false;
 
@@ -322,6 +331,7 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
     int strayCopies = 0;
     int readOnlySwitches = 0;
     int splits = 0;
+    int jumps = 0;
     size_t memoryAfterWarmUp = 0;
     // Memory is compared with what the workbench holds once its caches have filled:
     // after 10,000 edits of a long run, after a quarter of a short one.
@@ -363,6 +373,10 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
             what = "the second pane closed and opened again";
             ok = soak.SplitAgain();
             splits++;
+        } else if (path >= 396 && PathChosen("jump")) {
+            what = "jump through the procedure list";
+            ok = soak.JumpToProcedure();
+            jumps++;
         } else {
             ok = soak.Step(panes, what);
         }
@@ -409,6 +423,7 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
     std::printf("soak: %d colour blocks, %d closings and reopenings of the module window, %d read-only "
                 "rounds, %d second panes opened again, %d copies of a selection the user did not make\n",
                 colourBlocks, reopenings, readOnlySwitches, splits, strayCopies);
+    std::printf("soak: %d jumps through the procedure list\n", jumps);
     std::printf("soak: %d edits, %d checks, %d divergences; private memory %zu KB after %d edits, %zu KB at the "
                 "end (%+.1f %%)\n",
                 edits, checks, divergences, memoryAfterWarmUp / 1024, warmUp, memoryAtEnd / 1024,
