@@ -190,7 +190,9 @@ const char *const queryModule[] = {
 
 class QueryTextE2E : public ::testing::Test {
 protected:
-    // The procedures the procedure list (Ctrl+F12) shows; the list is closed again.
+    // The procedures the procedure list (Ctrl+F12) shows, by the header line its preview
+    // shows for each (so a procedure listed at a line it is no longer on shows another
+    // line); the list is closed again.
     std::vector<std::string> ListedProcedures() {
         std::vector<std::string> listed;
         EXPECT_TRUE(workbench->PressChord({VK_CONTROL, VK_F12}));
@@ -199,17 +201,13 @@ protected:
         if (!filter)
             return listed;
         HWND dialog = GetParent(filter);
-        HWND list = GetDlgItem(dialog, procedureListID);
-        for (int item = 0; item < SendMessageA(list, LB_GETCOUNT, 0, 0); item++)
-            listed.push_back(ListItem(list, item));
+        listed = ProcedureListHeaders(*workbench, dialog);
         EXPECT_TRUE(workbench->PressKey(VK_ESCAPE));
         EXPECT_TRUE(WaitUntilClosed(dialog));
         EXPECT_EQ(workbench->WaitForFocus("Scintilla"), editor);
         return listed;
     }
-    std::vector<std::string> ExpectedList() const {
-        return {"2: Процедура ОстаткиПоСкладам()", std::to_string(Second() + 1) + ": Процедура ПослеЗапроса()"};
-    }
+    std::vector<std::string> ExpectedList() const { return {lines[first], lines[Second()]}; }
     // Both procedures, each folded by a click in the fold margin, fold to their own
     // КонецПроцедуры, and a click unfolds them again.
     void ExpectProceduresFoldToTheirEnds() {
@@ -249,7 +247,6 @@ protected:
         ASSERT_TRUE(WaitFor(editor, SCI_GETALLLINESVISIBLE, 0, 1));
     }
 
-    static constexpr int procedureListID = 1052;
     static constexpr int first = 1;           // the first procedure's header
     static constexpr int queryLine = 2;       // where its query text opens
     static constexpr int procedureLength = 12;

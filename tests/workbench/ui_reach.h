@@ -308,6 +308,23 @@ inline std::string ListItem(HWND list, int item) {
     return text;
 }
 
+// The procedure list (Ctrl+F12) draws its items itself, from the dialog's own entries:
+// there are no strings in it to ask for. What the user reads of each procedure is the
+// preview of the chosen one, its header first; the items are chosen in turn with Down
+// from the filter field, which has the focus. The first lines, in list order.
+inline std::vector<std::string> ProcedureListHeaders(WorkbenchProcess &workbench, HWND dialog) {
+    const int listID = 1052, previewID = 1053;
+    std::vector<std::string> headers;
+    const LRESULT count = SendMessageA(GetDlgItem(dialog, listID), LB_GETCOUNT, 0, 0);
+    for (LRESULT item = 0; item < count; item++) {
+        if (item > 0 && (!workbench.PressKey(VK_DOWN) || !workbench.WaitForInputIdle()))
+            break;
+        const std::string preview = WindowTextOf(GetDlgItem(dialog, previewID));
+        headers.push_back(preview.substr(0, preview.find("\r\n")));
+    }
+    return headers;
+}
+
 inline POINT ListItemCentre(HWND list, int item) {
     const int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, item, 0));
     const int top = static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0));
