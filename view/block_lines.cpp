@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "view/commented_blocks.h"
 #include "view/keyword_lists.h"
 
 namespace {
@@ -85,6 +86,9 @@ LineSpan BlockAt(CScintillaWnd &wnd, int nLine) {
 }
 
 LineSpan UncommentBlockAt(CScintillaWnd &editor, const CTextDocument &doc, int nLine) {
+    LineSpan commented;
+    if (RecallCommentedBlock(doc, nLine, &commented))
+        return commented;
     const LineSpan run = CommentRunAt(doc, nLine);
     if (run.nFirst > run.nLast)
         return BlockAt(editor, nLine);

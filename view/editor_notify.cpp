@@ -5,6 +5,7 @@
 #include <string>
 
 #include "settings/settings.h"
+#include "view/commented_blocks.h"
 #include "view/fold_hint.h"
 
 namespace {
@@ -89,19 +90,30 @@ void CVexiloView::ToggleBookmarkAt(int nPos) {
 
 // The host comments the block's lines out (or in); the component then shows what the
 // host selected. Uncommenting takes back what commenting at the same line did, and no
-// more.
+// more: the lines commenting took are noted for it.
 void CVexiloView::CommentBlockAt(int nPos, BOOL bComment) {
     CTextDocument *pDoc = GetDocument();
-    if (bComment || !pDoc) {
+    const int nLine = static_cast<int>(m_wndEditor.SendSciMessage(SCI_LINEFROMPOSITION, nPos));
+    if (!pDoc) {
         SelectBlock(nPos);
-    } else {
-        const int nLine = static_cast<int>(m_wndEditor.SendSciMessage(SCI_LINEFROMPOSITION, nPos));
-        SelectLines(UncommentBlockAt(m_wndEditor, *pDoc, nLine));
-    }
-    if (bComment)
+        if (bComment)
+            OnCommSection();
+        else
+            OnUncommSection();
+    } else if (bComment) {
+        const LineSpan block = BlockAt(m_wndEditor, nLine);
+        SelectLines(block);
+        // A selection that ends at the start of an empty last line leaves that line out.
+        LineSpan commented = block;
+        if (commented.nLast > commented.nFirst && pDoc->GetLineLength(commented.nLast) == 0)
+            commented.nLast--;
+        const unsigned long long nExpected = CommentedFingerprint(*pDoc, commented);
         OnCommSection();
-    else
+        RememberCommentedBlock(*pDoc, commented, nExpected);
+    } else {
+        SelectLines(UncommentBlockAt(m_wndEditor, *pDoc, nLine));
         OnUncommSection();
+    }
     FollowHostSelection();
 }
 

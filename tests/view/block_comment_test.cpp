@@ -65,6 +65,10 @@ const RoundTrip aRoundTrips[] = {
      "// Если нужно, поменять.\r\nПерем А;\r\n// и ниже\r\nПерем Б;\r\n", 1, 1, 1},
     {"a comment block of its own",
      "// первая\r\n// вторая\r\nПроцедура А()\r\nКонецПроцедуры\r\n", 0, 0, 1},
+    {"the end of a condition under a comment that would open one",
+     "Перем А;\r\n// Если описание\r\n\tКонецЕсли;\r\nКонецПроцедуры\r\n", 2, 2, 2},
+    {"a line between comments that would make a condition of it",
+     "// Если А Тогда\r\nБ();\r\n// КонецЕсли;\r\n", 1, 1, 1},
     {"procedure in a user block with a description",
      "//{ Группа\r\n// описание\r\nПроцедура А()\r\nКонецПроцедуры\r\n//}\r\n", 2, 2, 3},
 };
