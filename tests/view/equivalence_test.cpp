@@ -7,8 +7,8 @@
 // selected. Odd seeds take a module text, even seeds a form's module, whose state
 // outlives its views.
 //
-// VEXILO_SYNC_SEEDS=N runs seeds 1..N (default 3); VEXILO_SYNC_STEPS the steps of
-// each (default 2000). A failure names the seed, the step and the last operations.
+// VEXILO_SYNC_SEEDS=N runs seeds 1..N (default 3), from VEXILO_SYNC_FIRST_SEED on if
+// set; VEXILO_SYNC_STEPS the steps of each (default 2000). A failure names the seed, the step and the last operations.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -254,8 +254,9 @@ protected:
     }
 
     // Blocks commented and uncommented by Shift and Ctrl+Shift with a click, now and
-    // then with a comment put right above first; a block commented and at once
-    // uncommented at the same line gives its text back.
+    // then with a comment put right above first; a block commented and uncommented
+    // again at the same line, now and then with a line put in above it between the two,
+    // gives its text back.
     void CommentStep(CVexiloView *pView, const std::string &strView) {
         int nLine = Rand(m_pDoc->GetLineCount());
         if (Rand(3) == 0) {
@@ -271,27 +272,22 @@ protected:
             return;
         }
         Log(strView + " comments at line " + std::to_string(nLine));
-        const std::string strBefore = HostText(m_pDoc);
-        const bool bHeader = (pView->SendSciMessage(SCI_GETFOLDLEVEL, nLine) & SC_FOLDLEVELHEADERFLAG) != 0;
-        std::vector<int> comments;
-        for (int n = 0; n < m_pDoc->GetLineCount(); n++) {
-            if (m_pDoc->GetLine(n).Find("//") == 0)
-                comments.push_back(n);
-        }
+        std::string strBefore = HostText(m_pDoc);
         ClickFoldMargin(pView, nLine, SCMOD_SHIFT);
         if (Rand(2)) {
+            if (Rand(3) == 0) {
+                Log("host puts a line in at the top");
+                m_pDoc->SetSel(CPoint(0, 0), CPoint(0, 0));
+                m_pDoc->Replace("Перем Б;\r\n");
+                Pump();
+                strBefore = "Перем Б;\r\n" + strBefore;
+                nLine++;
+            }
             Log(strView + " uncomments there again");
             ClickFoldMargin(pView, nLine, SCMOD_SHIFT | SCMOD_CTRL);
-            // The lines keep their places: only "//" came and went.
-            for (int n : comments) {
-                ASSERT_EQ(m_pDoc->GetLine(n).Find("//"), 0) << "line " << n << " was a comment before";
-            }
-            if (bHeader) {
-                ASSERT_EQ(HostText(m_pDoc), strBefore) << "the uncomment did not give the text back";
-            }
+            ASSERT_EQ(HostText(m_pDoc), strBefore) << "the uncomment did not give the text back";
         }
     }
-
 
     void Check(int nSeed, int nStep) {
         CheckClipboard(nSeed, nStep);
@@ -361,7 +357,7 @@ protected:
 TEST_F(Equivalence, HostAndComponentsStayEqualThroughRandomEdits) {
     const int nSeeds = EnvInt("VEXILO_SYNC_SEEDS", 3);
     const int nSteps = EnvInt("VEXILO_SYNC_STEPS", 2000);
-    for (int nSeed = 1; nSeed <= nSeeds && !HasFatalFailure(); ++nSeed)
+    for (int nSeed = EnvInt("VEXILO_SYNC_FIRST_SEED", 1); nSeed <= nSeeds && !HasFatalFailure(); ++nSeed)
         RunSeed(nSeed, nSteps);
     CapturedMessageBoxes().clear();
 }
