@@ -38,9 +38,10 @@ Fingerprint Mix(Fingerprint n, const char *psz) {
 Fingerprint LinesFingerprint(const CTextDocument &doc, int nFirst, int nCount, bool bAddMark) {
     Fingerprint n = nFnvOffset;
     for (int nLine = nFirst; nLine < nFirst + nCount; nLine++) {
-        if (bAddMark)
+        const CString strLine = doc.GetLine(nLine);
+        if (bAddMark && !(nCount > 1 && nLine == nFirst + nCount - 1 && strLine.IsEmpty()))
             n = Mix(n, "//");
-        n = Mix(Mix(n, doc.GetLine(nLine)), "\n");
+        n = Mix(Mix(n, strLine), "\n");
     }
     return n;
 }

@@ -9,12 +9,15 @@
 
 #include "view/block_lines.h"
 
-// What lines of doc will read as once the host has put "//" before each, taken before
-// the host's command.
+// What the lines of a block will read as once the host has commented them, taken
+// before the host's command: "//" before each line that the selection of the block
+// takes (it ends at the end of the last line, and so at the start of an empty one,
+// which is then not taken).
 unsigned long long CommentedFingerprint(const CTextDocument &doc, const LineSpan &lines);
 
-// Notes the lines that the host has just commented, when they read as nExpected says
-// (the fingerprint taken before the command): a command the host refused notes nothing.
+// Notes the block whose lines the host has just commented, when they read as nExpected
+// says (the fingerprint taken before the command): a command the host refused notes
+// nothing.
 void RememberCommentedBlock(const CTextDocument &doc, const LineSpan &lines, unsigned long long nExpected);
 
 // The block commented last that holds nLine and whose lines are still exactly as the

@@ -103,13 +103,9 @@ void CVexiloView::CommentBlockAt(int nPos, BOOL bComment) {
     } else if (bComment) {
         const LineSpan block = BlockAt(m_wndEditor, nLine);
         SelectLines(block);
-        // A selection that ends at the start of an empty last line leaves that line out.
-        LineSpan commented = block;
-        if (commented.nLast > commented.nFirst && pDoc->GetLineLength(commented.nLast) == 0)
-            commented.nLast--;
-        const unsigned long long nExpected = CommentedFingerprint(*pDoc, commented);
+        const unsigned long long nExpected = CommentedFingerprint(*pDoc, block);
         OnCommSection();
-        RememberCommentedBlock(*pDoc, commented, nExpected);
+        RememberCommentedBlock(*pDoc, block, nExpected);
     } else {
         SelectLines(UncommentBlockAt(m_wndEditor, *pDoc, nLine));
         OnUncommSection();

@@ -69,6 +69,7 @@ const RoundTrip aRoundTrips[] = {
      "Перем А;\r\n// Если описание\r\n\tКонецЕсли;\r\nКонецПроцедуры\r\n", 2, 2, 2},
     {"a line between comments that would make a condition of it",
      "// Если А Тогда\r\nБ();\r\n// КонецЕсли;\r\n", 1, 1, 1},
+    {"the empty last line of a condition left open", "Если А Тогда\r\n\tБ();\r\n", 2, 0, 1},
     {"procedure in a user block with a description",
      "//{ Группа\r\n// описание\r\nПроцедура А()\r\nКонецПроцедуры\r\n//}\r\n", 2, 2, 3},
 };
