@@ -207,3 +207,51 @@ TEST_F(CommentE2E, UncommentWhereABlockWasCommentedLeavesTheCommentsNextToIt) {
          [] {}},
     });
 }
+
+// A line of the module's body between the two comment lines of a condition that was
+// commented out around it: Shift and a click in the fold margin beside it comment that
+// line alone, Ctrl+Shift and a click there take back just that, so the condition's
+// lines stay comments, in the editor, in the saved file and after a new start.
+TEST_F(CommentE2E, UncommentBetweenTheCommentedLinesOfAConditionKeepsThemComments) {
+    module = "Global.txt";
+    const std::string before =
+        "Перем глОтладка Экспорт;\r\n\r\nПроцедура Отладка(Текст) Экспорт\r\n\tСообщить(Текст);\r\n"
+        "КонецПроцедуры\r\n\r\n//\tЕсли глОтладка = 1 Тогда\r\nСообщить(\"Модуль загружен\");\r\n"
+        "//\tКонецЕсли;\r\n";
+    samples.Write(module, before);
+    const std::vector<std::string> original = SplitLines(before);
+    const int line = static_cast<int>(original.size()) - 3;   // "Сообщить(..."
+    ASSERT_EQ(original[static_cast<size_t>(line)].rfind("Сообщить", 0), 0u);
+    std::string saved;
+    RunSteps("comment-between-comments", {
+        {"Shift+click the fold margin beside the line",
+         [&] {
+             Open();
+             ClickFoldBox(editor, line, {VK_SHIFT});
+         },
+         [&] {
+             ExpectShownLines(editor, Commented(original, line, line));
+             SaveScreenshot("comment-between-comments-commented.png");
+             EXPECT_EQ(SavedLines(before), Commented(original, line, line));
+             saved = samples.Read(module);
+         }},
+        {"Ctrl+Shift+click the same place, then save",
+         [&] { ClickFoldBox(editor, line, {VK_CONTROL, VK_SHIFT}); },
+         [&] {
+             ExpectShownLines(editor, original);
+             SaveScreenshot("comment-between-comments-uncommented.png");
+             ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
+             EXPECT_EQ(WaitForChange(samples.Path(module), saved), before);
+         }},
+        {"open the workbench again",
+         [&] {
+             std::string boxText;
+             ASSERT_EQ(workbench.Close(boxText), 0) << boxText;
+             WorkbenchProcess again;
+             HWND reopened = OpenInEditor(again, samples, module);
+             ASSERT_NE(reopened, nullptr);
+             ExpectShownLines(reopened, original);
+         },
+         [] {}},
+    });
+}
