@@ -8,7 +8,8 @@
 // outlives its views.
 //
 // VEXILO_SYNC_SEEDS=N runs seeds 1..N (default 3), from VEXILO_SYNC_FIRST_SEED on if
-// set; VEXILO_SYNC_STEPS the steps of each (default 2000). A failure names the seed, the step and the last operations.
+// set; VEXILO_SYNC_STEPS the steps of each (default 2000). A failure names the seed,
+// the step and the last operations.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
