@@ -278,11 +278,15 @@ protected:
         if (Rand(2)) {
             if (Rand(3) == 0) {
                 Log("host puts a line in at the top");
+                const std::string strCommented = HostText(m_pDoc);
                 m_pDoc->SetSel(CPoint(0, 0), CPoint(0, 0));
                 m_pDoc->Replace("Перем Б;\r\n");
                 Pump();
-                strBefore = "Перем Б;\r\n" + strBefore;
-                nLine++;
+                // A read-only document refuses it.
+                if (HostText(m_pDoc) != strCommented) {
+                    strBefore = "Перем Б;\r\n" + strBefore;
+                    nLine++;
+                }
             }
             Log(strView + " uncomments there again");
             ClickFoldMargin(pView, nLine, SCMOD_SHIFT | SCMOD_CTRL);
