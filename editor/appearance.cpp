@@ -151,6 +151,12 @@ void CScintillaWnd::ApplySettings() {
     SendSciMessage(SCI_CONVERTEOLS, SC_EOL_CRLF, 0);
     SendSciMessage(SCI_SETUNDOCOLLECTION, 0, 0);
     SendSciMessage(SCI_EMPTYUNDOBUFFER, 0, 0);
+    // A rectangle is typed into and pasted into on each of its lines. Several
+    // selections (Ctrl and a click) stay off: a rectangle is the one kind of
+    // selection beyond the host's one range.
+    SendSciMessage(SCI_SETMULTIPLESELECTION, 0, 0);
+    SendSciMessage(SCI_SETADDITIONALSELECTIONTYPING, 1, 0);
+    SendSciMessage(SCI_SETMULTIPASTE, SC_MULTIPASTE_EACH, 0);
 
     SendSciMessage(SCI_SETEDGEMODE, EDGE_LINE, 0);
     SendSciMessage(SCI_SETEDGECOLOUR, s.LimitLine.m_crBack, 0);

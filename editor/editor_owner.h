@@ -14,6 +14,10 @@ public:
     virtual BOOL HostHasSelection() = 0;
     // Copies the host editor's selection into the component.
     virtual void SyncSelectionToEditor(BOOL bScroll) = 0;
+    // Around a key the component handles itself: the host's changes made meanwhile
+    // are one step of the user's, taken back by one undo.
+    virtual void BeginComponentEdit() = 0;
+    virtual void EndComponentEdit() = 0;
 
 protected:
     ~CEditorOwner() {}

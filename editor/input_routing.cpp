@@ -9,6 +9,7 @@ BEGIN_MESSAGE_MAP(CScintillaWnd, CWnd)
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
     ON_WM_CHAR()
+    ON_WM_SYSKEYUP()
     ON_WM_LBUTTONDOWN()
     AFX_WMSG(WM_RBUTTONDOWN, AfxSig_vwp, void (CWnd::*)(UINT, CPoint), OnLButtonDown)
     ON_WM_MOUSEWHEEL()
@@ -41,6 +42,21 @@ private:
 BOOL IsCommandChord() {
     return ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0;
 }
+
+// A key the component handles itself is one step of the user's, however many changes
+// it makes in the host.
+class ComponentEditScope {
+public:
+    explicit ComponentEditScope(CEditorOwner *pOwner) : m_pOwner(pOwner) {
+        m_pOwner->BeginComponentEdit();
+    }
+    ~ComponentEditScope() { m_pOwner->EndComponentEdit(); }
+    ComponentEditScope(const ComponentEditScope &) = delete;
+    ComponentEditScope &operator=(const ComponentEditScope &) = delete;
+
+private:
+    CEditorOwner *m_pOwner;
+};
 
 }  // namespace
 
@@ -76,7 +92,13 @@ void CScintillaWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     }
     m_pView->SetTextToHost(TRUE);
     m_pView->SetSelToHost(TRUE);
+    if (IsTypedThroughHost(nChar) && HasMultipleSelection()) {
+        const ComponentEditScope edit(m_pView);
+        TypeIntoSelections(nChar);
+        return;
+    }
     if (!IsTypedThroughHost(nChar)) {
+        const ComponentEditScope edit(m_pView);
         Default();
         return;
     }
@@ -96,7 +118,7 @@ void CScintillaWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     m_pView->SetTextToHost(TRUE);
     m_pView->SetSelToHost(TRUE);
     const BOOL bCtrl = ::GetKeyState(VK_CONTROL) < 0;
-    if ((nChar == VK_BACK && !bCtrl) || nChar == VK_DELETE) {
+    if (((nChar == VK_BACK && !bCtrl) || nChar == VK_DELETE) && !HasMultipleSelection()) {
         const HostKeyScope scope(m_pView);
         ForwardToView(WM_KEYDOWN, nChar, nRepCnt, nFlags);
         return;
@@ -104,7 +126,25 @@ void CScintillaWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     // Both sides keep an overtype mode, and both switch it.
     if (nChar == VK_INSERT)
         ForwardToView(WM_KEYDOWN, nChar, nRepCnt, nFlags);
+    const ComponentEditScope edit(m_pView);
     Default();
+}
+
+// The host's editor would type at one range from the rectangle's first corner to its
+// last; the component types at each of its selections. Line breaks and tabs have no
+// key binding in the component (the host's editor types them), so they are asked for.
+void CScintillaWnd::TypeIntoSelections(UINT nChar) {
+    switch (nChar) {
+    case 13:
+        SendSciMessage(SCI_NEWLINE, 0, 0);
+        break;
+    case 9:
+        SendSciMessage(::GetKeyState(VK_SHIFT) < 0 ? SCI_BACKTAB : SCI_TAB, 0, 0);
+        break;
+    default:
+        Default();
+        break;
+    }
 }
 
 void CScintillaWnd::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
@@ -127,7 +167,16 @@ void CScintillaWnd::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) {
     Default();
 }
 
+void CScintillaWnd::OnSysKeyUp(UINT nChar, UINT, UINT) {
+    if (nChar == VK_MENU && m_bAltClicked) {
+        m_bAltClicked = FALSE;
+        return;
+    }
+    Default();
+}
+
 void CScintillaWnd::OnLButtonDown(UINT, CPoint) {
+    m_bAltClicked = ::GetKeyState(VK_MENU) < 0;
     NoticeMoved();
     Default();
 }

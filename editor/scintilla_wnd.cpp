@@ -38,7 +38,7 @@ private:
 
 CScintillaWnd::CScintillaWnd()
     : m_pView(NULL), pDirectFunction(NULL), pDirectPointer(NULL), m_bNoChannelReported(FALSE),
-      m_bCopyOnSelection(FALSE) {
+      m_bCopyOnSelection(FALSE), m_bAltClicked(FALSE) {
 }
 
 CScintillaWnd::~CScintillaWnd() {
@@ -149,10 +149,38 @@ void CScintillaWnd::SetBookmarkMarker(int nLine, BOOL bSet) {
         SendSciMessage(SCI_MARKERDELETE, nLine, 0);
 }
 
+BOOL CScintillaWnd::HasMultipleSelection() {
+    return SendSciMessage(SCI_SELECTIONISRECTANGLE, 0, 0) || SendSciMessage(SCI_GETSELECTIONS, 0, 0) > 1;
+}
+
+// The caret and anchor messages move a rectangle's corners and keep it a rectangle,
+// and a replaced selection would be each of its lines.
+void CScintillaWnd::DropMultipleSelection() {
+    if (HasMultipleSelection())
+        SendSciMessage(SCI_SETEMPTYSELECTION, SendSciMessage(SCI_GETCURRENTPOS, 0, 0), 0);
+}
+
+void CScintillaWnd::ShowRectangleLines() {
+    if (!SendSciMessage(SCI_SELECTIONISRECTANGLE, 0, 0))
+        return;
+    const int nAnchor = static_cast<int>(SendSciMessage(SCI_GETRECTANGULARSELECTIONANCHOR, 0, 0));
+    const int nCaret = static_cast<int>(SendSciMessage(SCI_GETRECTANGULARSELECTIONCARET, 0, 0));
+    const int nLine1 = static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nAnchor, 0));
+    const int nLine2 = static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nCaret, 0));
+    const int nFirst = nLine1 < nLine2 ? nLine1 : nLine2;
+    const int nLast = nLine1 < nLine2 ? nLine2 : nLine1;
+    // Only the folded headers between the corners are visited, not every line.
+    for (int nHeader = static_cast<int>(SendSciMessage(SCI_CONTRACTEDFOLDNEXT, nFirst, 0));
+         nHeader >= 0 && nHeader < nLast;
+         nHeader = static_cast<int>(SendSciMessage(SCI_CONTRACTEDFOLDNEXT, nHeader + 1, 0)))
+        SendSciMessage(SCI_FOLDLINE, nHeader, SC_FOLDACTION_EXPAND);
+}
+
 void CScintillaWnd::SetSelection(int nCol1, int nLine1, int nCol2, int nLine2, BOOL bScroll,
                                  BOOL bCaretAtSecond) {
     const int nPos1 = PositionAt(nCol1, nLine1);
     const int nPos2 = PositionAt(nCol2, nLine2);
+    DropMultipleSelection();
     if (bCaretAtSecond) {
         SendSciMessage(SCI_SETCURRENTPOS, nPos2, 0);
         SendSciMessage(SCI_SETANCHOR, nPos1, 0);
@@ -181,6 +209,7 @@ void CScintillaWnd::ReplaceRange(int nCol1, int nLine1, int nCol2, int nLine2, L
     // A host document made writable by host code may lie under a component still
     // read-only; the change reaches it all the same.
     const CHostTextScope scope(*this);
+    DropMultipleSelection();
     SendSciMessage(SCI_SETSELECTIONSTART, nPos1, 0);
     SendSciMessage(SCI_SETSELECTIONEND, nPos2, 0);
     SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<LPARAM>(pszText));

@@ -35,8 +35,16 @@ public:
     void StyleToEnd();
     void SetLexer(int nLexer);
     void SetBookmarkMarker(int nLine, BOOL bSet);
+    // The host's one range: a rectangle or several selections the component shows
+    // are left for it.
     void SetSelection(int nCol1, int nLine1, int nCol2, int nLine2, BOOL bScroll,
                       BOOL bCaretAtSecond);
+    // A rectangle (of any size, zero width too) or more than one selection: a form
+    // the host's editor, which has one range from one point to another, cannot hold.
+    // The component edits it itself, and the host takes each of its changes.
+    BOOL HasMultipleSelection();
+    // A rectangle's lines that lie in folded blocks are shown: it edits them too.
+    void ShowRectangleLines();
     // The host's changes, made whatever the component's own read-only flag.
     void ReplaceRange(int nCol1, int nLine1, int nCol2, int nLine2, LPCSTR pszText);
     // nLength characters at nPos replaced, the selection left where it is.
@@ -67,12 +75,16 @@ public:
     BOOL m_bNoChannelReported;
     // Copy on selection, as the settings had it when the editor was set up.
     BOOL m_bCopyOnSelection;
+    // A click made with Alt held (a rectangle drawn with the mouse): letting Alt go
+    // afterwards is not a press of Alt alone, which would open the menu bar.
+    BOOL m_bAltClicked;
 
 protected:
     // Keyboard and mouse input (editor/input_routing.cpp).
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar *pScrollBar);
@@ -83,6 +95,9 @@ private:
     int BraceMatchNear(int nPos);
     void TakeDirectChannel();
     void ClearHostKeyBindings();
+    void DropMultipleSelection();
+    // A key the component handles itself over a multiple selection.
+    void TypeIntoSelections(UINT nChar);
     void ForwardToView(UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags);
     void NoticeMoved();
     int MarginWidthForLineNumbers();

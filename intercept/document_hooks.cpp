@@ -6,6 +6,7 @@
 
 #include "intercept/editor_views.h"
 #include "view/global_methods.h"
+#include "view/undo_groups.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void CTextDocumentHooks::HookReplace(LPCSTR pszText) {
 void CTextDocumentHooks::Hook_Replace(LPCSTR pszText) {
     if (IsReadOnly())
         return;
+    g_undoGroups.OnReplace(this);
     if (!IsTextDocumentClass(this)) {
         g_wrap_Replace.CallThrough(this, pszText);
         return;
@@ -72,6 +74,7 @@ void CTextDocumentHooks::Hook_Replace(LPCSTR pszText) {
 
 int CTextDocumentHooks::HookSetText(LPCSTR pszText) {
     const int nResult = g_wrapSetText.CallThrough(this, pszText);
+    g_undoGroups.Forget(this);
     g_globalMethods.OnDocumentChanged(this);
     if (!GetFirstViewPosition() || !IsTextDocumentClass(this))
         return nResult;

@@ -46,7 +46,9 @@ BOOL CVexiloView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT *pResult) {
     return TRUE;
 }
 
-void CVexiloView::OnSciUpdateUI(const SCNotification &) {
+void CVexiloView::OnSciUpdateUI(const SCNotification &scn) {
+    if (scn.updated & SC_UPDATE_SELECTION)
+        m_wndEditor.ShowRectangleLines();
     // A cleared flag skips exactly this one report: the selection came from the host.
     if (m_bSelToHost)
         SyncSelectionToHost();

@@ -69,6 +69,8 @@ public:
     // What the component window asks of its owner.
     virtual void SetTextToHost(BOOL bCopy);
     virtual void SetSelToHost(BOOL bCopy);
+    virtual void BeginComponentEdit();
+    virtual void EndComponentEdit();
 
     // The module's state across its views (view/module_state.cpp).
     void RestoreModuleState();
@@ -107,6 +109,11 @@ protected:
     // Keys the component hands to the host editor (view/text_sync.cpp).
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // The host's Edit commands (view/edit_commands.cpp).
+    afx_msg void OnEditCut();
+    afx_msg void OnEditCopy();
+    afx_msg void OnEditPaste();
+    afx_msg void OnEditUndo();
     // The editor commands (view/editor_commands.cpp).
     afx_msg void OnEditorCommand(UINT nID);
     afx_msg void OnUpdateReadOnly(CCmdUI *pCmdUI);
@@ -128,6 +135,7 @@ private:
     void FollowUpLater(BOOL bDue);
     void OnFollowUpRefusedEdits();
     void OnSciModifyAttemptRO(const SCNotification &scn);
+    void ComponentClipboardCommand(UINT nMessage);
     void CommentBlockAt(int nPos, BOOL bComment);
 
     void EmbedMenu();

@@ -29,6 +29,11 @@ public:
         m_bSyncScroll = bScroll;
         m_bSyncFlagsClear = !m_bTextToHost && !m_bSelToHost;
     }
+    void BeginComponentEdit() override { m_nEditDepth++; }
+    void EndComponentEdit() override {
+        m_nEditDepth--;
+        m_nEdits++;
+    }
 
     LRESULT WindowProc(UINT nMsg, WPARAM wParam, LPARAM lParam) override {
         if (nMsg == WM_CHAR || nMsg == WM_KEYDOWN || nMsg == WM_KEYUP || nMsg == WM_MOVE)
@@ -41,6 +46,8 @@ public:
     BOOL m_bSelToHost = TRUE;
     BOOL m_bHostSelection = FALSE;
     int m_nSyncs = 0;
+    int m_nEditDepth = 0;
+    int m_nEdits = 0;
     BOOL m_bSyncScroll = FALSE;
     BOOL m_bSyncFlagsClear = FALSE;
 };
@@ -159,6 +166,46 @@ TEST_F(InputRouting, BackspaceAndDeleteGoToTheOwnerCtrlBackspaceToTheComponent) 
     Key(WM_KEYDOWN, VK_BACK);
     EXPECT_TRUE(owner.calls.empty());
     EXPECT_EQ(Text(), "один ");
+}
+
+// The host's editor holds one range, from the rectangle's first corner to its last:
+// over a rectangle every key is the component's, on each of its lines.
+TEST_F(InputRouting, OverARectangleTheComponentTypesOnEveryLine) {
+    struct Case {
+        const char *name;
+        UINT nMsg;
+        WPARAM wParam;
+        const char *pszText;
+    } cases[] = {
+        {"a letter", WM_CHAR, 'x', "ax\r\nex\r\nix"},
+        {"a blank", WM_CHAR, ' ', "a \r\ne \r\ni "},
+        {"Delete", WM_KEYDOWN, VK_DELETE, "a\r\ne\r\ni"},
+        {"Backspace", WM_KEYDOWN, VK_BACK, "a\r\ne\r\ni"},
+        {"Tab", WM_CHAR, 9, "a\t\r\ne\t\r\ni\t"},
+        {"Enter", WM_CHAR, 13, "a\r\n\r\nefg\r\nijk"},
+    };
+    for (const Case &c : cases) {
+        wnd.SetText("abc\r\nefg\r\nijk");
+        // Columns 1 to 3 of the three lines.
+        wnd.SendSciMessage(SCI_SETRECTANGULARSELECTIONANCHOR, 1);
+        wnd.SendSciMessage(SCI_SETRECTANGULARSELECTIONCARET, 13);
+        ASSERT_TRUE(wnd.HasMultipleSelection()) << c.name;
+        owner.calls.clear();
+        owner.m_nEdits = 0;
+        Key(c.nMsg, c.wParam);
+        EXPECT_EQ(Text(), c.pszText) << c.name;
+        EXPECT_TRUE(owner.calls.empty()) << c.name << ": nothing reaches the host's editor";
+        EXPECT_EQ(owner.m_nEdits, 1) << c.name << ": one step of the user's";
+        EXPECT_EQ(owner.m_nEditDepth, 0) << c.name;
+    }
+    // At zero width, after the first key, typing goes on at each line's caret.
+    wnd.SetText("abc\r\nefg\r\nijk");
+    wnd.SendSciMessage(SCI_SETRECTANGULARSELECTIONANCHOR, 1);
+    wnd.SendSciMessage(SCI_SETRECTANGULARSELECTIONCARET, 11);
+    Key(WM_CHAR, 0xDF);  // "Я"
+    Key(WM_CHAR, ';');
+    EXPECT_EQ(Text(), "a\xDF;bc\r\ne\xDF;fg\r\ni\xDF;jk");
+    EXPECT_TRUE(owner.calls.empty());
 }
 
 TEST_F(InputRouting, PrintableCharactersOfCommandChordsAreTypedByNobody) {

@@ -8,12 +8,24 @@
 
 namespace {
 
+// The arrows and the keys of the block above them are extended keys: without the
+// flag they would be the numeric keypad's, which with Alt type a character code.
+bool IsExtendedKey(WORD virtualKey) {
+    switch (virtualKey) {
+    case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
+    case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT:
+    case VK_INSERT: case VK_DELETE:
+        return true;
+    }
+    return false;
+}
+
 INPUT Key(WORD virtualKey, bool up) {
     INPUT input = {};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = virtualKey;
     input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (IsExtendedKey(virtualKey) ? KEYEVENTF_EXTENDEDKEY : 0);
     return input;
 }
 
@@ -131,6 +143,25 @@ bool WorkbenchProcess::ClickAt(HWND window, POINT client, const std::vector<WORD
     inputs.push_back(MouseAt(screen, MOUSEEVENTF_MOVE));
     inputs.push_back(MouseAt(screen, MOUSEEVENTF_LEFTDOWN));
     inputs.push_back(MouseAt(screen, MOUSEEVENTF_LEFTUP));
+    for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it)
+        inputs.push_back(Key(*it, true));
+    return Send(inputs);
+}
+
+bool WorkbenchProcess::DragBetween(HWND window, POINT from, POINT to, const std::vector<WORD> &modifiers) {
+    POINT start = from;
+    POINT end = to;
+    ClientToScreen(window, &start);
+    ClientToScreen(window, &end);
+    std::vector<INPUT> inputs;
+    for (WORD key : modifiers)
+        inputs.push_back(Key(key, false));
+    inputs.push_back(MouseAt(start, MOUSEEVENTF_MOVE));
+    inputs.push_back(MouseAt(start, MOUSEEVENTF_LEFTDOWN));
+    // Through a point between, as a hand moves: the press is taken before the move.
+    inputs.push_back(MouseAt(POINT{(start.x + end.x) / 2, (start.y + end.y) / 2}, MOUSEEVENTF_MOVE));
+    inputs.push_back(MouseAt(end, MOUSEEVENTF_MOVE));
+    inputs.push_back(MouseAt(end, MOUSEEVENTF_LEFTUP));
     for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it)
         inputs.push_back(Key(*it, true));
     return Send(inputs);

@@ -65,6 +65,9 @@ public:
     // the left button, with the modifier keys held (VK_CONTROL, VK_SHIFT).
     bool ClickAt(HWND window, POINT client, const std::vector<WORD> &modifiers = {});
     bool DoubleClickAt(HWND window, POINT client);
+    // Presses the left button at one point of the window's client area, moves the
+    // pointer to another and lets go there, the modifier keys held (Alt: a rectangle).
+    bool DragBetween(HWND window, POINT from, POINT to, const std::vector<WORD> &modifiers = {});
     // Moves the pointer to a point of the window's client area, no button pressed.
     bool MoveTo(HWND window, POINT client);
     // Waits until the workbench's thread has handled the input sent so far, and what
