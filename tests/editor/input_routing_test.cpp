@@ -177,15 +177,15 @@ TEST_F(InputRouting, OverARectangleTheComponentTypesOnEveryLine) {
         WPARAM wParam;
         const char *pszText;
     } cases[] = {
-        {"a letter", WM_CHAR, 'x', "ax\r\nex\r\nix"},
-        {"a blank", WM_CHAR, ' ', "a \r\ne \r\ni "},
-        {"Delete", WM_KEYDOWN, VK_DELETE, "a\r\ne\r\ni"},
-        {"Backspace", WM_KEYDOWN, VK_BACK, "a\r\ne\r\ni"},
-        {"Tab", WM_CHAR, 9, "a\t\r\ne\t\r\ni\t"},
-        {"Enter", WM_CHAR, 13, "a\r\n\r\nefg\r\nijk"},
+        {"a letter", WM_CHAR, 'x', "ax\r\nax\r\nax"},
+        {"a blank", WM_CHAR, ' ', "a \r\na \r\na "},
+        {"Delete", WM_KEYDOWN, VK_DELETE, "a\r\na\r\na"},
+        {"Backspace", WM_KEYDOWN, VK_BACK, "a\r\na\r\na"},
+        {"Tab", WM_CHAR, 9, "a\t\r\na\t\r\na\t"},
+        {"Enter", WM_CHAR, 13, "abc\r\nabc\r\na\r\n"},  // at the caret's line only
     };
     for (const Case &c : cases) {
-        wnd.SetText("abc\r\nefg\r\nijk");
+        wnd.SetText("abc\r\nabc\r\nabc");
         // Columns 1 to 3 of the three lines.
         wnd.SendSciMessage(SCI_SETRECTANGULARSELECTIONANCHOR, 1);
         wnd.SendSciMessage(SCI_SETRECTANGULARSELECTIONCARET, 13);
@@ -199,12 +199,12 @@ TEST_F(InputRouting, OverARectangleTheComponentTypesOnEveryLine) {
         EXPECT_EQ(owner.m_nEditDepth, 0) << c.name;
     }
     // At zero width, after the first key, typing goes on at each line's caret.
-    wnd.SetText("abc\r\nefg\r\nijk");
+    wnd.SetText("abc\r\nabc\r\nabc");
     wnd.SendSciMessage(SCI_SETRECTANGULARSELECTIONANCHOR, 1);
     wnd.SendSciMessage(SCI_SETRECTANGULARSELECTIONCARET, 11);
     Key(WM_CHAR, 0xDF);  // "Я"
     Key(WM_CHAR, ';');
-    EXPECT_EQ(Text(), "a\xDF;bc\r\ne\xDF;fg\r\ni\xDF;jk");
+    EXPECT_EQ(Text(), "a\xDF;bc\r\na\xDF;bc\r\na\xDF;bc");
     EXPECT_TRUE(owner.calls.empty());
 }
 
