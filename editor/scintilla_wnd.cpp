@@ -149,8 +149,15 @@ void CScintillaWnd::SetBookmarkMarker(int nLine, BOOL bSet) {
         SendSciMessage(SCI_MARKERDELETE, nLine, 0);
 }
 
+// A rectangle typed into becomes a thin one (its carets in one column), which
+// SCI_SELECTIONISRECTANGLE does not count.
+BOOL CScintillaWnd::IsRectangular() {
+    const LRESULT nMode = SendSciMessage(SCI_GETSELECTIONMODE, 0, 0);
+    return nMode == SC_SEL_RECTANGLE || nMode == SC_SEL_THIN;
+}
+
 BOOL CScintillaWnd::HasMultipleSelection() {
-    return SendSciMessage(SCI_SELECTIONISRECTANGLE, 0, 0) || SendSciMessage(SCI_GETSELECTIONS, 0, 0) > 1;
+    return IsRectangular() || SendSciMessage(SCI_GETSELECTIONS, 0, 0) > 1;
 }
 
 // The caret and anchor messages move a rectangle's corners and keep it a rectangle,
@@ -161,7 +168,7 @@ void CScintillaWnd::DropMultipleSelection() {
 }
 
 void CScintillaWnd::ShowRectangleLines() {
-    if (!SendSciMessage(SCI_SELECTIONISRECTANGLE, 0, 0))
+    if (!IsRectangular())
         return;
     const int nAnchor = static_cast<int>(SendSciMessage(SCI_GETRECTANGULARSELECTIONANCHOR, 0, 0));
     const int nCaret = static_cast<int>(SendSciMessage(SCI_GETRECTANGULARSELECTIONCARET, 0, 0));

@@ -95,6 +95,7 @@ private:
     int BraceMatchNear(int nPos);
     void TakeDirectChannel();
     void ClearHostKeyBindings();
+    BOOL IsRectangular();
     void DropMultipleSelection();
     // A key the component handles itself over a multiple selection.
     void TypeIntoSelections(UINT nChar);

@@ -163,6 +163,26 @@ protected:
             << Context(nSeed, nStep, pSelected);
     }
 
+    // A rectangle grown from a caret by the commands of Alt+Shift and the arrows, of
+    // zero width when it only goes up and down.
+    void SelectRectangle(CVexiloView *pView, const std::string &strView) {
+        CScintillaWnd &editor = pView->m_wndEditor;
+        const CPoint ptFrom = RandomPoint();
+        const int nFrom = Pos(pView, ptFrom.x, ptFrom.y);
+        editor.SendSciMessage(SCI_SETSEL, nFrom, nFrom);
+        const UINT anKeys[] = {SCI_LINEDOWNRECTEXTEND, SCI_LINEUPRECTEXTEND, SCI_CHARRIGHTRECTEXTEND,
+                               SCI_CHARLEFTRECTEXTEND};
+        const char *const apszKeys[] = {"down", "up", "right", "left"};
+        const int nKinds = Rand(3) ? 4 : 2;
+        std::string strKeys;
+        for (int nKeys = 1 + Rand(4); nKeys > 0; --nKeys) {
+            const int nKey = Rand(nKinds);
+            editor.SendSciMessage(anKeys[nKey]);
+            strKeys += std::string(" ") + apszKeys[nKey];
+        }
+        Log(strView + " selects a rectangle from " + Describe(ptFrom) + strKeys);
+    }
+
     void Step() {
         const size_t nView = static_cast<size_t>(Rand(static_cast<int>(m_views.size())));
         CVexiloView *pView = m_views[nView];
@@ -184,10 +204,17 @@ protected:
             editor.SendMessage(WM_KEYDOWN, nKey, 1);
             if (nKey == VK_BACK)
                 editor.SendMessage(WM_CHAR, 8, 1);
-        } else if (nOp < 46) {
+        } else if (nOp < 42) {
             const std::string text = RandomText();
             Log(strView + " pastes \"" + text + "\"");
             editor.SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<sptr_t>(text.c_str()));
+        } else if (nOp < 46) {
+            const UINT anCommands[] = {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_PASTE};
+            const UINT nCommand = anCommands[Rand(4)];
+            Log(strView + (nCommand == ID_EDIT_CUT ? " cuts" : nCommand == ID_EDIT_COPY ? " copies" : " pastes"));
+            pView->SendMessage(WM_COMMAND, nCommand, 0);
+            // The clipboard took what the user copied, not a selection.
+            m_nClipboard = GetClipboardSequenceNumber();
         } else if (nOp < 54) {
             const int nFrom = RandomPos(pView);
             const int nTo = RandomPos(pView);
@@ -196,6 +223,8 @@ protected:
             editor.SendSciMessage(SCI_CLEAR);
         } else if (nOp < 60) {
             UserSelects(pView, strView);
+        } else if (nOp < 63) {
+            SelectRectangle(pView, strView);
         } else if (nOp < 66) {
             const int nAnchor = RandomPos(pView);
             const int nCaret = Rand(3) ? RandomPos(pView) : nAnchor;

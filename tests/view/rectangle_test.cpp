@@ -26,10 +26,14 @@ protected:
         m_pOther = OpenView(m_pDoc);
         ASSERT_TRUE(m_pView && m_pOther);
     }
-    // Columns nFrom to nTo of the first three lines.
+    // Columns nFrom to nTo of the first three lines, as Alt+Shift and the arrows
+    // select them.
     void SelectRectangle(int nFrom, int nTo) {
-        m_pView->SendSciMessage(SCI_SETRECTANGULARSELECTIONANCHOR, Pos(m_pView, nFrom, 0));
-        m_pView->SendSciMessage(SCI_SETRECTANGULARSELECTIONCARET, Pos(m_pView, nTo, 2));
+        m_pView->SendSciMessage(SCI_GOTOPOS, Pos(m_pView, nFrom, 0));
+        for (int i = nFrom; i < nTo; ++i)
+            m_pView->SendSciMessage(SCI_CHARRIGHTRECTEXTEND);
+        m_pView->SendSciMessage(SCI_LINEDOWNRECTEXTEND);
+        m_pView->SendSciMessage(SCI_LINEDOWNRECTEXTEND);
         Pump();
     }
     void ExpectEverywhere(const std::string &strText, const char *pszWhen) {
