@@ -92,14 +92,12 @@ void CScintillaWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     }
     m_pView->SetTextToHost(TRUE);
     m_pView->SetSelToHost(TRUE);
-    if (IsTypedThroughHost(nChar) && HasMultipleSelection()) {
+    // The host's editor would type over one range from a rectangle's first corner to
+    // its last; the component types at each of the rectangle's lines.
+    if (!IsTypedThroughHost(nChar) || HasMultipleSelection()) {
         const ComponentEditScope edit(m_pView);
-        TypeIntoSelections(nChar);
-        return;
-    }
-    if (!IsTypedThroughHost(nChar)) {
-        const ComponentEditScope edit(m_pView);
-        Default();
+        ShowRectangleLines();
+        TypeInComponent(nChar);
         return;
     }
     const HostKeyScope scope(m_pView);
@@ -127,13 +125,13 @@ void CScintillaWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     if (nChar == VK_INSERT)
         ForwardToView(WM_KEYDOWN, nChar, nRepCnt, nFlags);
     const ComponentEditScope edit(m_pView);
+    ShowRectangleLines();
     Default();
 }
 
-// The host's editor would type at one range from the rectangle's first corner to its
-// last; the component types at each of its selections. Line breaks and tabs have no
-// key binding in the component (the host's editor types them), so they are asked for.
-void CScintillaWnd::TypeIntoSelections(UINT nChar) {
+// Line breaks and tabs have no key binding in the component (the host's editor types
+// them), so over a rectangle they are asked for.
+void CScintillaWnd::TypeInComponent(UINT nChar) {
     switch (nChar) {
     case 13:
         SendSciMessage(SCI_NEWLINE, 0, 0);

@@ -43,7 +43,9 @@ public:
     // the host's editor, which has one range from one point to another, cannot hold.
     // The component edits it itself, and the host takes each of its changes.
     BOOL HasMultipleSelection();
-    // A rectangle's lines that lie in folded blocks are shown: it edits them too.
+    // A rectangle's lines that lie in folded blocks are shown: it edits them too. Done
+    // when the selection is reported and again before a key edits it, since a key
+    // typed at once can come before the report.
     void ShowRectangleLines();
     // The host's changes, made whatever the component's own read-only flag.
     void ReplaceRange(int nCol1, int nLine1, int nCol2, int nLine2, LPCSTR pszText);
@@ -97,8 +99,8 @@ private:
     void ClearHostKeyBindings();
     BOOL IsRectangular();
     void DropMultipleSelection();
-    // A key the component handles itself over a multiple selection.
-    void TypeIntoSelections(UINT nChar);
+    // A character the component types itself.
+    void TypeInComponent(UINT nChar);
     void ForwardToView(UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags);
     void NoticeMoved();
     int MarginWidthForLineNumbers();

@@ -30,6 +30,7 @@ void CVexiloView::EndComponentEdit() {
 // one column again), so the host takes the selection afterwards in any case.
 void CVexiloView::ComponentClipboardCommand(UINT nMessage) {
     BeginComponentEdit();
+    m_wndEditor.ShowRectangleLines();
     SendSciMessage(nMessage, 0, 0);
     EndComponentEdit();
     SyncSelectionToHost();

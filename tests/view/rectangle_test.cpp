@@ -99,6 +99,23 @@ TEST_F(RectangleSync, CutColumnsPasteAsARectangleElsewhere) {
     ExpectEverywhere("Пмере А;\r\nПмере Б;\r\nПмере В;\r\nА = Б;", "pasted at a caret");
 }
 
+// Undo goes back one step of the user's at a time, whoever made the steps: a letter
+// typed in the other view after a rectangle was deleted goes first, then the rectangle.
+TEST_F(RectangleSync, UndoTakesBackOneStepAtATimeWhateverCameBetween) {
+    SelectRectangle(1, 4);
+    Editor().SendMessage(WM_KEYDOWN, VK_DELETE, 1);
+    const int nEnd = Pos(m_pOther, 6, 3);
+    SetEditorSel(m_pOther, nEnd, nEnd);
+    Pump();
+    m_pOther->m_wndEditor.SendMessage(WM_CHAR, 'x', 1);
+    Pump();
+    ExpectEverywhere("Пм А;\r\nПм Б;\r\nПм В;\r\nА = Б;x", "typed after the deletion");
+    m_pView->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
+    ExpectEverywhere("Пм А;\r\nПм Б;\r\nПм В;\r\nА = Б;", "the letter taken back");
+    m_pView->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
+    ExpectEverywhere(szModule, "the rectangle taken back");
+}
+
 // The host moves its caret or changes its text while the component shows a rectangle:
 // the component takes the host's one range, and the rectangle's columns stay.
 TEST_F(RectangleSync, HostSelectionAndHostEditsReplaceARectangleShown) {

@@ -2,10 +2,11 @@
 // system's keyboard and mouse on a large module shown in two panes: typing that goes
 // through the host's editor and typing the component takes, pastes, deletions, the
 // host's comment, undo and bookmark commands, fold and bookmark margin clicks, colour
-// blocks, read-only mode switched on and off with edits it refuses, jumps through the
-// procedure list, the module window closed and opened again, its second pane closed and
-// opened again, splits and saves. Both panes hold the host's text throughout (the saved
-// file is the host's text), and the workbench's private memory does not keep growing.
+// blocks, rectangles, read-only mode switched on and off with edits it refuses, jumps
+// through the procedure list, the module window closed and opened again, its second
+// pane closed and opened again, splits and saves. Both panes hold the host's text
+// throughout (the saved file is the host's text), and the workbench's private memory
+// does not keep growing.
 // Blocks are commented and uncommented with Shift and Ctrl+Shift and a click on their
 // fold boxes too (path "comment"), and the panes show the same bookmarks. Copy on
 // selection is on, and only the steps that select (or paste the run's own text)
@@ -100,9 +101,10 @@ bool PathChosen(const char *name) {
 }
 
 // The path of each kind of step that Soak::Step picks from.
-const char *const stepPaths[20] = {"click", "click", "click", "type", "type", "type", "keys",
-                                   "delete", "move", "paste", "comment", "undo", "bookmark", "fold",
-                                   "bookmark", "delete", "delete", "type", "type", "type"};
+const char *const stepPaths[] = {"click", "click", "click", "type", "type", "type", "keys",
+                                 "delete", "move", "paste", "comment", "undo", "bookmark", "fold",
+                                 "bookmark", "delete", "delete", "type", "type", "type", "rect"};
+const int stepKinds = sizeof(stepPaths) / sizeof(stepPaths[0]);
 
 class Soak {
 public:
@@ -120,13 +122,13 @@ public:
                                               SendMessageA(pane, SCI_GETMARGINWIDTHN_, 1, 0) +
                                               SendMessageA(pane, SCI_GETMARGINWIDTHN_, 2, 0));
         const int y = 4 + Pick(std::max<int>(client.bottom - 24, 8));
-        int kind = Pick(20);
+        int kind = Pick(stepKinds);
         for (int tries = 0; !PathChosen(stepPaths[kind]); tries++) {
             if (tries == 1000) {
                 what = "nothing";
                 return true;
             }
-            kind = Pick(20);
+            kind = Pick(stepKinds);
         }
         switch (kind) {
         case 0:
@@ -204,6 +206,8 @@ public:
         case 17:
             what = "overtype";
             return workbench.PressKey(VK_INSERT) && workbench.TypeText("Ж") && workbench.PressKey(VK_INSERT);
+        case 20:
+            return Rectangle(pane, textLeft, client, y, what);
         default:
             what = "type a line";
             return workbench.TypeText("\rА = А + 1;");
@@ -265,6 +269,46 @@ public:
                workbench.CountWindows(componentClass, false, 1) == 1 &&
                reach::RunMenuItem(workbench, windowsMenu, splitFromEnd) &&
                workbench.CountWindows(componentClass, false, 2) == 2 && workbench.WaitForInputIdle();
+    }
+
+    // A rectangle made with Alt+Shift and the arrows or by dragging with Alt, and an edit
+    // over it: typing, deleting, cutting, pasting, or none (the next step's).
+    bool Rectangle(HWND pane, int textLeft, const RECT &client, int y, std::string &what) {
+        // The user's selection (copied on selection) or a copy of the user's.
+        mayCopy = true;
+        bool ok = true;
+        if (Pick(2)) {
+            const WORD arrows[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT};
+            what = "rectangle by keys";
+            for (int keys = 1 + Pick(4); keys > 0 && ok; keys--)
+                ok = workbench.PressChord({VK_MENU, VK_SHIFT, arrows[Pick(4)]});
+        } else {
+            const int width = std::max<int>(client.right - textLeft - 30, 8);
+            const POINT from = {textLeft + 4 + Pick(width), y};
+            const POINT to = {textLeft + 4 + Pick(width),
+                              std::max<int>(4, std::min<int>(client.bottom - 20, y - 60 + Pick(120)))};
+            what = "rectangle by a drag";
+            ok = workbench.DragBetween(pane, from, to, {VK_MENU});
+        }
+        switch (Pick(6)) {
+        case 0:
+            what += ", typed over";
+            return ok && workbench.TypeText(Pick(2) ? "Ж" : "//");
+        case 1:
+            what += ", deleted";
+            return ok && workbench.PressKey(Pick(2) ? VK_DELETE : VK_BACK);
+        case 2:
+            what += ", cut";
+            return ok && workbench.PressChord({VK_CONTROL, 'X'});
+        case 3:
+            what += ", pasted over";
+            return ok && workbench.PressChord({VK_CONTROL, 'V'});
+        case 4:
+            what += ", copied";
+            return ok && workbench.PressChord({VK_CONTROL, 'C'});
+        default:
+            return ok;
+        }
     }
 
     // The colour dialog of the colour-block command, taken with Enter.
