@@ -18,6 +18,7 @@ const int firstVar = 5;
 const int comment = 12;
 const int procedure = 13;
 const int afterProcedure = 18;
+const int blank = 9;
 
 // Just inside the left edge of a column of a line: the nearest character boundary
 // is that column.
@@ -26,6 +27,13 @@ POINT ColumnPoint(HWND editor, int line, int column) {
     const sptr_t pos = Sci(editor, SCI_POSITIONFROMLINE, line) + column;
     return POINT{static_cast<LONG>(Sci(editor, SCI_POINTXFROMPOSITION, 0, pos)) + 1,
                  static_cast<LONG>(Sci(editor, SCI_POINTYFROMPOSITION, 0, pos) + Sci(editor, SCI_TEXTHEIGHT, line) / 2)};
+}
+
+// A click at the start of a line, after one on a blank line elsewhere: two clicks at
+// one place would be a double click, which selects a word.
+bool ClickLineStart(WorkbenchProcess &workbench, HWND editor, int line) {
+    return workbench.ClickAt(editor, reach::LineStartPoint(editor, blank)) &&
+           workbench.ClickAt(editor, reach::LineStartPoint(editor, line));
 }
 
 bool PressRepeated(WorkbenchProcess &workbench, const std::vector<WORD> &chord, int times) {
@@ -57,7 +65,7 @@ TEST(PluginEditor, RectanglesChangeExactlyTheirColumnsAndSurviveASave) {
     const auto shown = [&]() { ExpectShownLines(editor, expected); };
     // The 3 x 3 rectangle at the start of the three lines, by the keyboard.
     const auto keyRectangle = [&]() {
-        ASSERT_TRUE(workbench.ClickAt(editor, reach::LineStartPoint(editor, firstVar)));
+        ASSERT_TRUE(ClickLineStart(workbench, editor, firstVar));
         ASSERT_TRUE(PressRepeated(workbench, {VK_MENU, VK_SHIFT, VK_RIGHT}, 3));
         ASSERT_TRUE(PressRepeated(workbench, {VK_MENU, VK_SHIFT, VK_DOWN}, 2));
     };
@@ -116,7 +124,7 @@ TEST(PluginEditor, RectanglesChangeExactlyTheirColumnsAndSurviveASave) {
          }},
         {"Ctrl+V at a caret pastes the cut columns as a rectangle",
          [&]() {
-             ASSERT_TRUE(workbench.ClickAt(editor, reach::LineStartPoint(editor, firstVar)));
+             ASSERT_TRUE(ClickLineStart(workbench, editor, firstVar));
              ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'V'}));
          },
          [&]() {
