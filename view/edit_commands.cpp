@@ -59,7 +59,8 @@ void CVexiloView::OnEditPaste() {
 
 void CVexiloView::OnEditUndo() {
     CTextDocument *pDoc = GetDocument();
-    const int nChanges = g_undoGroups.BeginUndo(pDoc);
+    // A read-only document refuses the first undo already, with a beep of its own.
+    const int nChanges = pDoc && !pDoc->IsReadOnly() ? g_undoGroups.BeginUndo(pDoc) : 1;
     CBodyTextView::OnEditUndo();
     for (int i = 1; i < nChanges && pDoc && pDoc->CanUndo(); ++i)
         CBodyTextView::OnEditUndo();
