@@ -25,15 +25,12 @@ void CVexiloView::EndComponentEdit() {
     g_undoGroups.Close();
 }
 
-// The clipboard commands the component carries out, as one step of the user's. A
-// rectangle's carets can move without a report (a cut of nothing lines them up in
-// one column again), so the host takes the selection afterwards in any case.
+// The clipboard commands the component carries out, as one step of the user's.
 void CVexiloView::ComponentClipboardCommand(UINT nMessage) {
     BeginComponentEdit();
     m_wndEditor.ShowRectangleLines();
     SendSciMessage(nMessage, 0, 0);
     EndComponentEdit();
-    SyncSelectionToHost();
 }
 
 void CVexiloView::OnEditCut() {

@@ -42,6 +42,9 @@ BOOL CVexiloView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT *pResult) {
     case SCN_FOLDHINT:
         OnSciFoldHint(*pScn);
         break;
+    case SCN_PAINTED:
+        OnSciPainted(*pScn);
+        break;
     }
     return TRUE;
 }
@@ -142,4 +145,12 @@ void CVexiloView::OnSciFoldHint(const SCNotification &scn) {
     text.resize(static_cast<size_t>(nEnd - nStart));
     FoldHintTipText(text);
     m_wndEditor.SendSciMessage(SCI_CALLTIPSHOW, nTip, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// A rectangle's carets can move without a report of the selection: laid out again
+// after a change of style or zoom, or lined up in one column by an edit that changed
+// nothing. Once the component has painted them, the host takes them.
+void CVexiloView::OnSciPainted(const SCNotification &) {
+    if (m_wndEditor.HasMultipleSelection())
+        SyncSelectionToHost();
 }

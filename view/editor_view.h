@@ -129,6 +129,7 @@ private:
     void OnSciCancelCallTip(const SCNotification &scn);
     void OnSciZoom(const SCNotification &scn);
     void OnSciFoldHint(const SCNotification &scn);
+    void OnSciPainted(const SCNotification &scn);
     void ToggleBookmarkAt(int nPos);
     // With bDue, the follow-up of refused edits is posted to come once the component
     // has finished its change (view/refused_edits.cpp).
