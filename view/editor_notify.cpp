@@ -99,20 +99,16 @@ void CVexiloView::ToggleBookmarkAt(int nPos) {
 void CVexiloView::CommentBlockAt(int nPos, BOOL bComment) {
     CTextDocument *pDoc = GetDocument();
     const int nLine = static_cast<int>(m_wndEditor.SendSciMessage(SCI_LINEFROMPOSITION, nPos));
-    if (!pDoc) {
-        SelectBlock(nPos);
-        if (bComment)
-            OnCommSection();
-        else
-            OnUncommSection();
-    } else if (bComment) {
+    if (bComment) {
         const LineSpan block = BlockAt(m_wndEditor, nLine);
         SelectLines(block);
-        const unsigned long long nExpected = CommentedFingerprint(*pDoc, block);
+        const unsigned long long nExpected = pDoc ? CommentedFingerprint(*pDoc, block) : 0;
         OnCommSection();
-        RememberCommentedBlock(*pDoc, block, nExpected);
+        if (pDoc)
+            RememberCommentedBlock(*pDoc, block, nExpected);
     } else {
-        SelectLines(UncommentBlockAt(m_wndEditor, *pDoc, nLine));
+        SelectLines(pDoc ? UncommentBlockAt(m_wndEditor, *pDoc, nLine)
+                         : BlockAt(m_wndEditor, nLine));
         OnUncommSection();
     }
     FollowHostSelection();
