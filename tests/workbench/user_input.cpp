@@ -79,6 +79,17 @@ INPUT MouseAt(POINT screen, DWORD flags) {
     return input;
 }
 
+// Pointer input with keys held down around it, let go in the reverse order.
+std::vector<INPUT> HeldDown(const std::vector<WORD> &modifiers, const std::vector<INPUT> &pointer) {
+    std::vector<INPUT> inputs;
+    for (WORD key : modifiers)
+        inputs.push_back(Key(key, false));
+    inputs.insert(inputs.end(), pointer.begin(), pointer.end());
+    for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it)
+        inputs.push_back(Key(*it, true));
+    return inputs;
+}
+
 }
 
 bool WorkbenchProcess::HasForeground() const {
@@ -137,14 +148,9 @@ bool WorkbenchProcess::TypeText(const std::string &text) {
 bool WorkbenchProcess::ClickAt(HWND window, POINT client, const std::vector<WORD> &modifiers) {
     POINT screen = client;
     ClientToScreen(window, &screen);
-    std::vector<INPUT> inputs;
-    for (WORD key : modifiers)
-        inputs.push_back(Key(key, false));
-    inputs.push_back(MouseAt(screen, MOUSEEVENTF_MOVE));
-    inputs.push_back(MouseAt(screen, MOUSEEVENTF_LEFTDOWN));
-    inputs.push_back(MouseAt(screen, MOUSEEVENTF_LEFTUP));
-    for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it)
-        inputs.push_back(Key(*it, true));
+    std::vector<INPUT> inputs = HeldDown(modifiers, {MouseAt(screen, MOUSEEVENTF_MOVE),
+                                                     MouseAt(screen, MOUSEEVENTF_LEFTDOWN),
+                                                     MouseAt(screen, MOUSEEVENTF_LEFTUP)});
     return Send(inputs);
 }
 
@@ -153,17 +159,11 @@ bool WorkbenchProcess::DragBetween(HWND window, POINT from, POINT to, const std:
     POINT end = to;
     ClientToScreen(window, &start);
     ClientToScreen(window, &end);
-    std::vector<INPUT> inputs;
-    for (WORD key : modifiers)
-        inputs.push_back(Key(key, false));
-    inputs.push_back(MouseAt(start, MOUSEEVENTF_MOVE));
-    inputs.push_back(MouseAt(start, MOUSEEVENTF_LEFTDOWN));
     // Through a point between, as a hand moves: the press is taken before the move.
-    inputs.push_back(MouseAt(POINT{(start.x + end.x) / 2, (start.y + end.y) / 2}, MOUSEEVENTF_MOVE));
-    inputs.push_back(MouseAt(end, MOUSEEVENTF_MOVE));
-    inputs.push_back(MouseAt(end, MOUSEEVENTF_LEFTUP));
-    for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it)
-        inputs.push_back(Key(*it, true));
+    std::vector<INPUT> inputs =
+        HeldDown(modifiers, {MouseAt(start, MOUSEEVENTF_MOVE), MouseAt(start, MOUSEEVENTF_LEFTDOWN),
+                             MouseAt(POINT{(start.x + end.x) / 2, (start.y + end.y) / 2}, MOUSEEVENTF_MOVE),
+                             MouseAt(end, MOUSEEVENTF_MOVE), MouseAt(end, MOUSEEVENTF_LEFTUP)});
     return Send(inputs);
 }
 
