@@ -169,9 +169,9 @@ sptr_t ComponentWindow::Call(unsigned int msg, uptr_t wParam, sptr_t lParam, boo
     // Whose a new selection is, the user's or the program's, is seen where the two meet:
     // a notification of the user's click may well be answered by a selection of the owner's.
     const bool watch = copyOnSelect.On() && (depth == 0 || byUser != userInput);
-    const bool outerUserInput = userInput;
+    const bool outerUserInput = userInput;  // false outside any call
     if (watch) {
-        SeeSelection(depth > 0 && outerUserInput);
+        SeeSelection(outerUserInput);
         userInput = byUser;
     }
     sptr_t result = 0;
