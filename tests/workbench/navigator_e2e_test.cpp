@@ -144,6 +144,19 @@ std::string Lowered(std::string text) {
     return text;
 }
 
+// Enter in the procedure list takes the editor to the line of the chosen procedure's
+// header, where a comment line is typed and the module saved; the text saved.
+void CommentTheChosenProcedure(WorkbenchProcess &workbench, HWND editor, const SampleCopy &samples,
+                               const std::string &before, size_t header, std::string &after) {
+    ASSERT_TRUE(workbench.PressKey(VK_RETURN));
+    ASSERT_EQ(workbench.WaitForFocus(componentClass), editor);
+    EXPECT_EQ(CaretLine(editor), LineOf(before, header));
+
+    ASSERT_TRUE(workbench.TypeText("// сюда\r"));
+    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
+    after = WaitForChange(samples.Path("Documents/Invoice.txt"), before);
+}
+
 }  // namespace
 
 TEST(Navigator, FilterTypedThenEnterJumpsToTheProcedure) {
@@ -175,15 +188,10 @@ TEST(Navigator, FilterTypedThenEnterJumpsToTheProcedure) {
         << WindowTextOf(preview);
     SaveScreenshot("navigator.png");
 
-    ASSERT_TRUE(workbench.PressKey(VK_RETURN));
-    ASSERT_EQ(workbench.WaitForFocus(componentClass), editor);
-    EXPECT_EQ(CaretLine(editor), LineOf(before, header));
-
-    ASSERT_TRUE(workbench.TypeText("// сюда\r"));
-    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
+    std::string after;
+    ASSERT_NO_FATAL_FAILURE(CommentTheChosenProcedure(workbench, editor, samples, before, header, after));
     std::string expected = before;
     expected.insert(header, "// сюда\r\n");
-    const std::string after = WaitForChange(samples.Path("Documents/Invoice.txt"), before);
     EXPECT_NE(after, before);
     EXPECT_EQ(after, expected);
 }
@@ -351,13 +359,9 @@ TEST(Navigator, FilterTypedFastOverManyProceduresKeepsEveryKey) {
     const size_t header = before.find(" " + ProcedureName(matching[1]) + "(");
     ASSERT_NE(header, std::string::npos);
 
-    ASSERT_TRUE(workbench.PressKey(VK_RETURN));
-    ASSERT_EQ(workbench.WaitForFocus(componentClass), editor);
-    EXPECT_EQ(CaretLine(editor), LineOf(before, header));
-
-    ASSERT_TRUE(workbench.TypeText("// сюда\r"));
-    ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
+    std::string after;
+    ASSERT_NO_FATAL_FAILURE(CommentTheChosenProcedure(workbench, editor, samples, before, header, after));
     std::string expected = before;
     expected.insert(LineStart(before, LineOf(before, header)), "// сюда\r\n");
-    EXPECT_EQ(WaitForChange(samples.Path("Documents/Invoice.txt"), before), expected);
+    EXPECT_EQ(after, expected);
 }
