@@ -148,11 +148,9 @@ TEST_F(CommentE2E, BookmarksOfEveryPaneAreTheHostsAfterCommentUndoAndSplit) {
          }},
         {"open the workbench again",
          [&] {
-             std::string boxText;
-             ASSERT_EQ(workbench.Close(boxText), 0) << boxText;
              WorkbenchProcess again;
-             HWND reopened = OpenInEditor(again, samples, module);
-             ASSERT_NE(reopened, nullptr);
+             HWND reopened = nullptr;
+             ASSERT_NO_FATAL_FAILURE(StartAgain(workbench, again, samples, module, reopened));
              ExpectShownLines(reopened, Commented(original, function, functionEnd));
          },
          [] {}},
@@ -245,11 +243,9 @@ TEST_F(CommentE2E, UncommentBetweenTheCommentedLinesOfAConditionKeepsThemComment
          }},
         {"open the workbench again",
          [&] {
-             std::string boxText;
-             ASSERT_EQ(workbench.Close(boxText), 0) << boxText;
              WorkbenchProcess again;
-             HWND reopened = OpenInEditor(again, samples, module);
-             ASSERT_NE(reopened, nullptr);
+             HWND reopened = nullptr;
+             ASSERT_NO_FATAL_FAILURE(StartAgain(workbench, again, samples, module, reopened));
              ExpectShownLines(reopened, original);
          },
          [] {}},

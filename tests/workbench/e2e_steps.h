@@ -3,6 +3,7 @@
 // in the build folder. Header only, like ui_reach.h.
 #pragma once
 
+#include "ui_reach.h"
 #include "window_capture.h"
 #include "workbench_process.h"
 
@@ -54,4 +55,14 @@ inline void ExpectShownLines(HWND component, const std::vector<std::string> &lin
         ADD_FAILURE() << "the text differs at line " << line + 1 << ": \""
                       << (line < shown.size() ? shown[line] : "(none)") << "\" instead of \""
                       << (line < lines.size() ? lines[line] : "(none)") << "\"";
+}
+
+// The workbench closed (no message box on the way) and `again` started on the same
+// samples with the module in the editor: what was saved is what comes back.
+inline void StartAgain(WorkbenchProcess &workbench, WorkbenchProcess &again, const SampleCopy &samples,
+                       const std::string &module, HWND &reopened) {
+    std::string box;
+    ASSERT_EQ(workbench.Close(box), 0) << box;
+    reopened = reach::OpenInEditor(again, samples, module);
+    ASSERT_NE(reopened, nullptr);
 }

@@ -249,14 +249,13 @@ TEST_F(PluginMenuE2E, EveryCommandFromTheMenuWithItsEffect) {
          [&] {
              ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
              EXPECT_EQ(WaitForChange(samples.Path(module), before), JoinLines(lines));
-             std::string box;
-             ASSERT_EQ(workbench.Close(box), 0) << box;
              WorkbenchProcess again;
-             HWND reopened = OpenInEditor(again, samples, module);
-             ASSERT_NE(reopened, nullptr);
+             HWND reopened = nullptr;
+             ASSERT_NO_FATAL_FAILURE(StartAgain(workbench, again, samples, module, reopened));
              ExpectShownLines(reopened, lines);
              EXPECT_EQ(Sci(reopened, SCI_GETSTYLEAT, Sci(reopened, SCI_POSITIONFROMLINE, lastProcedure + 2)),
                        SCE_1C_COMMENT);
+             std::string box;
              EXPECT_EQ(again.Close(box), 0) << box;
          },
          [&] {}},

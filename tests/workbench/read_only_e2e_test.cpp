@@ -142,13 +142,12 @@ TEST_F(ReadOnlyE2E, ModeHoldsInEveryPaneAndKeepsBothPanesEqual) {
              const std::string before = samples.Read(module);
              ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
              EXPECT_EQ(WaitForChange(samples.Path(module), before), JoinLines(lines));
-             std::string box;
-             ASSERT_EQ(workbench.Close(box), 0) << box;
              WorkbenchProcess again;
-             HWND reopened = OpenInEditor(again, samples, module);
-             ASSERT_NE(reopened, nullptr);
+             HWND reopened = nullptr;
+             ASSERT_NO_FATAL_FAILURE(StartAgain(workbench, again, samples, module, reopened));
              EXPECT_EQ(Sci(reopened, SCI_GETREADONLY), 0);
              ExpectShownLines(reopened, lines);
+             std::string box;
              EXPECT_EQ(again.Close(box), 0) << box;
          },
          [&] {}},
