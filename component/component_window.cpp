@@ -1,17 +1,19 @@
 #include "component_window.h"
 
-#include <malloc.h>
+#include <new>
 
-#include <algorithm>
-#include <cstring>
-
+#include "colour_markers_feature.h"
 #include "component_ext.h"
+#include "copy_on_select_feature.h"
+#include "fold_hints_feature.h"
+#include "folding_feature.h"
 #include "lexer_modules.h"
+#include "line_number_step_feature.h"
+#include "mod_marks_feature.h"
+#include "paired_words_feature.h"
 
 using Scintilla::Internal::DocModification;
 using Scintilla::Internal::Document;
-using Scintilla::FlagSet;
-using Scintilla::ModificationFlags;
 
 namespace component {
 
@@ -78,22 +80,14 @@ LRESULT CALLBACK ComponentWindow::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LP
         delete self;
         return scintillaProc(hwnd, msg, wParam, lParam);
     }
-    try {
-        return self->Call(msg, wParam, lParam, true);
-    } catch (...) {
-        return 0;
-    }
+    return self->GuardedCall(msg, wParam, lParam, true);
 }
 
 sptr_t ComponentWindow::DirectFunction(sptr_t ptr, unsigned int msg, uptr_t wParam, sptr_t lParam) {
     ComponentWindow *self = reinterpret_cast<ComponentWindow *>(ptr);
     if (!self)
         return 0;
-    try {
-        return self->Call(msg, wParam, lParam, false);
-    } catch (...) {
-        return 0;
-    }
+    return self->GuardedCall(msg, wParam, lParam, false);
 }
 
 sptr_t ComponentWindow::DirectStatusFunction(sptr_t ptr, unsigned int msg, uptr_t wParam, sptr_t lParam,
@@ -105,15 +99,22 @@ sptr_t ComponentWindow::DirectStatusFunction(sptr_t ptr, unsigned int msg, uptr_
     return result;
 }
 
-ComponentWindow::ComponentWindow(HWND hwnd_)
-    : hwnd(hwnd_), send([this](unsigned int m, uptr_t w, sptr_t l) { return Sci(m, w, l); }) {
+ComponentWindow::ComponentWindow(HWND hwnd_) : hwnd(hwnd_) {
     sciFunction = reinterpret_cast<SciFnDirect>(scintillaProc(hwnd, SCI_GETDIRECTFUNCTION, 0, 0));
     sciPointer = scintillaProc(hwnd, SCI_GETDIRECTPOINTER, 0, 0);
     // Module texts are Windows-1251: one byte a character, Cyrillic fonts.
     Sci(SCI_SETCODEPAGE, 0);
     Sci(SCI_STYLESETCHARACTERSET, STYLE_DEFAULT, SC_CHARSET_CYRILLIC);
     Sci(SCI_STYLECLEARALL);
-    DefineModMarkers();
+    // The order matters where features meet: the modified lines are shown before the colour
+    // blocks, and the selection is copied last, once all else is shown.
+    features.push_back(std::make_unique<LineNumberStepFeature>(*this));
+    features.push_back(std::make_unique<ModMarksFeature>(*this));
+    features.push_back(std::make_unique<PairedWordsFeature>(*this));
+    features.push_back(std::make_unique<ColourMarkersFeature>(*this));
+    features.push_back(std::make_unique<FoldingFeature>(*this));
+    features.push_back(std::make_unique<FoldHintsFeature>(*this));
+    features.push_back(std::make_unique<CopyOnSelectFeature>(*this));
     AttachDocument();
 }
 
@@ -123,18 +124,21 @@ ComponentWindow::~ComponentWindow() {
 
 void ComponentWindow::AttachDocument() {
     document = reinterpret_cast<Document *>(Sci(SCI_GETDOCPOINTER));
-    if (document) {
+    if (document)
         document->AddWatcher(this, nullptr);
-        marks = ModMarks(document->LinesTotal());
-    }
+    DocumentChanged();
 }
 
 void ComponentWindow::DetachDocument() {
     if (document)
         document->RemoveWatcher(this, nullptr);
     document = nullptr;
-    paired.Set({});
-    paired.lexer = nullptr;
+    DocumentChanged();
+}
+
+void ComponentWindow::DocumentChanged() {
+    for (const auto &feature : features)
+        feature->DocumentChanged();
 }
 
 void ComponentWindow::NotifyDeleted(Document *doc, void *) noexcept {
@@ -145,58 +149,67 @@ void ComponentWindow::NotifyDeleted(Document *doc, void *) noexcept {
 void ComponentWindow::NotifyModified(Document *doc, DocModification mh, void *) {
     if (doc != document)
         return;
-    // Told before the change itself: Scintilla, a watcher before this one, moves the
-    // selection for the change and tells the owner, who may call here meanwhile.
-    if (FlagSet(mh.modificationType, ModificationFlags::BeforeInsert) ||
-        FlagSet(mh.modificationType, ModificationFlags::BeforeDelete))
-        copyOnSelect.Edited();
-    const bool inserted = FlagSet(mh.modificationType, ModificationFlags::InsertText);
-    const bool deleted = FlagSet(mh.modificationType, ModificationFlags::DeleteText);
-    if (!inserted && !deleted)
-        return;
-    const Sci::Line line = doc->SciLineFromPosition(mh.position);
-    if (inserted)
-        marks.Inserted(line, mh.linesAdded);
-    else
-        marks.Deleted(line, -mh.linesAdded);
-    if (marks.Count() != doc->LinesTotal())
-        marks.Resize(doc->LinesTotal());
-    ShiftPairedWords(mh.position, mh.length, inserted);
+    for (const auto &feature : features)
+        feature->Modified(mh);
+}
+
+sptr_t ComponentWindow::GuardedCall(unsigned int msg, uptr_t wParam, sptr_t lParam, bool fromWindow) noexcept {
+    try {
+        return Call(msg, wParam, lParam, fromWindow);
+    } catch (const std::bad_alloc &) {
+        Sci(SCI_SETSTATUS, SC_STATUS_BADALLOC);
+    } catch (...) {
+        Sci(SCI_SETSTATUS, SC_STATUS_FAILURE);
+    }
+    return 0;
 }
 
 sptr_t ComponentWindow::Call(unsigned int msg, uptr_t wParam, sptr_t lParam, bool fromWindow) {
     const bool byUser = fromWindow && IsUserInput(msg);
-    // Whose a new selection is, the user's or the program's, is seen where the two meet:
-    // a notification of the user's click may well be answered by a selection of the owner's.
-    const bool watch = copyOnSelect.On() && (depth == 0 || byUser != userInput);
     const bool outerUserInput = userInput;  // false outside any call
-    if (watch) {
-        SeeSelection(outerUserInput);
+    // The user's input and the program's calls meet here, or the outermost call starts.
+    const bool edge = depth == 0 || byUser != userInput;
+    if (edge) {
+        for (const auto &feature : features)
+            feature->StretchEnds(outerUserInput);
         userInput = byUser;
     }
     sptr_t result = 0;
     depth++;
     try {
-        if (!Handle(msg, wParam, lParam, result) &&
-            !(fromWindow && HandleWindowMessage(msg, wParam, lParam, result))) {
-            result = fromWindow ? scintillaProc(hwnd, msg, wParam, lParam) : Sci(msg, wParam, lParam);
-        }
+        result = Pass(Msg{msg, wParam, lParam, fromWindow});
     } catch (...) {
         depth--;
         userInput = outerUserInput;
         throw;
     }
     depth--;
-    if (watch)
-        SeeSelection(byUser);
+    if (edge) {
+        for (const auto &feature : features)
+            feature->StretchEnds(byUser);
+    }
     userInput = outerUserInput;
     if (depth == 0)
         AfterCall();
     return result;
 }
 
-bool ComponentWindow::Handle(unsigned int msg, uptr_t wParam, sptr_t lParam, sptr_t &result) {
-    switch (msg) {
+sptr_t ComponentWindow::Pass(const Msg &m) {
+    sptr_t result = 0;
+    if (Handle(m, result))
+        return result;
+    for (const auto &feature : features) {
+        if (feature->Handle(m, result))
+            return result;
+    }
+    result = m.fromWindow ? scintillaProc(hwnd, m.msg, m.wParam, m.lParam) : Sci(m.msg, m.wParam, m.lParam);
+    for (const auto &feature : features)
+        feature->Answered(m, result);
+    return result;
+}
+
+bool ComponentWindow::Handle(const Msg &m, sptr_t &result) {
+    switch (m.msg) {
     case SCI_GETDIRECTFUNCTION:
         result = reinterpret_cast<sptr_t>(DirectFunction);
         return true;
@@ -208,140 +221,39 @@ bool ComponentWindow::Handle(unsigned int msg, uptr_t wParam, sptr_t lParam, spt
         result = reinterpret_cast<sptr_t>(this);
         return true;
     case SCI_SETLEXER:
-        result = SetLexer(static_cast<int>(wParam));
+        result = SetLexer(static_cast<int>(m.wParam));
         return true;
     case SCI_SETPROPERTY:
-        result = SetProperty(reinterpret_cast<const char *>(wParam), reinterpret_cast<const char *>(lParam));
+        result = SetProperty(reinterpret_cast<const char *>(m.wParam), reinterpret_cast<const char *>(m.lParam));
         return true;
     case SCI_SETKEYWORDS:
-        result = SetKeywords(wParam, reinterpret_cast<const char *>(lParam));
+        result = SetKeywords(m.wParam, reinterpret_cast<const char *>(m.lParam));
         return true;
-    case SCI_MARKERGET:
-    case SCI_MARKERNEXT:
-    case SCI_MARKERPREVIOUS:
-    case SCI_MARKERHANDLEFROMLINE:
-    case SCI_MARKERNUMBERFROMLINE:
-        // Whoever reads markers sees the modified-line markers of every line, shown or not.
-        ShowAllModMarks();
-        return false;
-    case SCI_SETILEXER:
-        ForgetPairedWords();
-        colours.Clear(send);
-        return false;
     case SCI_SETDOCPOINTER:
         DetachDocument();
-        result = Sci(msg, wParam, lParam);
-        colours.Clear(send);
+        result = Sci(m.msg, m.wParam, m.lParam);
         AttachDocument();
         return true;
-    case SCI_GETSTYLEAT:
-        // The paired keywords are drawn in their own style but stay keywords to the caller.
-        result = Sci(msg, wParam, lParam);
-        if (result == STYLE_PAIREDWORD && paired.lexer)
-            result = SCE_1C_KEYWORD;
-        return true;
-    case SCI_SETFOLDFLAGS:
-        result = SetFoldFlags(static_cast<int>(wParam));
-        return true;
     case SCI_SETSELFORE:
-        result = SetSelFore(wParam, lParam);
-        return true;
-    case SCI_SETCARETLINEBACK:
-        result = SetCaretLineBack(wParam, lParam);
-        return true;
-    case SCI_STYLESETBACK:
-        result = Sci(msg, wParam, lParam);
-        if (wParam == STYLE_MODIFIED || wParam == STYLE_MODIFIEDSAVED)
-            DefineModMarkers();
-        else if (wParam == STYLE_PAIREDWORD)
-            UpdatePairedIndicator();
+        result = SetSelFore(m.wParam, m.lParam);
         return true;
     case SCI_STYLERESETDEFAULT:
-        result = Sci(msg, wParam, lParam);
+        result = Sci(m.msg, m.wParam, m.lParam);
         Sci(SCI_STYLESETCHARACTERSET, STYLE_DEFAULT, SC_CHARSET_CYRILLIC);
         return true;
-    case SCI_GETFOLDSTATE:
-        result = GetFoldState(reinterpret_cast<void *>(wParam));
-        return true;
-    case SCI_SETFOLDSTATE:
-        result = SetFoldState(reinterpret_cast<void *>(wParam));
-        return true;
-    case SCI_FOLDKINDS:
-        result = FoldKinds(static_cast<int>(wParam), static_cast<int>(lParam));
-        return true;
-    case SCI_EXPANDALL:
-        result = ExpandAll();
-        return true;
-    case SCI_TOGGLEFOLDDEEP:
-        result = ToggleFoldDeep(static_cast<Sci_Position>(wParam));
-        return true;
-    case SCI_HIGHLIGHTPAIREDWORD:
-        result = HighlightPairedWord(lParam);
-        return true;
-    case SCI_SETLINENUMBERSTEP:
-        result = SetLineNumberStep(static_cast<int>(wParam));
-        return true;
-    case SCI_MODMARKSSAVED:
-        marks.Saved();
-        result = 0;
-        return true;
-    case SCI_GETMODMARKS:
-        result = GetModMarks(reinterpret_cast<void *>(wParam));
-        return true;
-    case SCI_SETMODMARKS:
-        result = SetModMarks(reinterpret_cast<const void *>(wParam));
-        return true;
-    case SCI_NEXTMODLINE:
-        result = marks.Next(static_cast<int>(wParam));
-        return true;
-    case SCI_PREVMODLINE:
-        result = marks.Previous(static_cast<int>(wParam));
-        return true;
-    case SCI_RESETMODMARKS:
-        marks.Reset();
-        result = 0;
-        return true;
-    case SCI_ENABLECOPYONSELECT:
-        copyOnSelect.Enable();
-        result = 0;
-        return true;
-    }
-    return false;
-}
-
-bool ComponentWindow::HandleWindowMessage(unsigned int msg, uptr_t wParam, sptr_t lParam, sptr_t &result) {
-    switch (msg) {
-    case WM_MOUSEMOVE:
-        HintMouseMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-        return false;
-    case WM_MOUSELEAVE:
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MOUSEWHEEL:
-    case WM_KEYDOWN:
-    case WM_KILLFOCUS:
-        HintCancel();
-        return false;
-    case WM_TIMER:
-        if (wParam == hintTimer) {
-            HintTimer();
-            result = 0;
-            return true;
-        }
-        return false;
     case WM_PAINT:
-        UpdateLineNumbers();
-        ShowModMarksOnScreen();
+        if (m.fromWindow) {
+            for (const auto &feature : features)
+                feature->Paint();
+        }
         return false;
     }
     return false;
 }
 
 void ComponentWindow::AfterCall() {
-    ShowModMarksAfterCall();
-    ShowColourBlocks();
-    if (copyOnSelect.On())
-        CopySelection();
+    for (const auto &feature : features)
+        feature->AfterCall();
 }
 
 LexerBuiltin *ComponentWindow::OwnLexer() {
@@ -349,16 +261,10 @@ LexerBuiltin *ComponentWindow::OwnLexer() {
         Sci(SCI_PRIVATELEXERCALL, LexerBuiltin::privateCallSelf, 0)));
 }
 
-void ComponentWindow::EnsureStyledAll() {
-    if (document)
-        document->EnsureStyledTo(document->Length());
-}
-
 sptr_t ComponentWindow::SetLexer(int lexer) {
     Scintilla::ILexer5 *instance = CreateLexer(lexer);
-    ForgetPairedWords();
-    colours.Clear(send);
-    Sci(SCI_SETILEXER, 0, reinterpret_cast<sptr_t>(instance));
+    // Past the window's own answer, so that the features let go of the old lexer's work.
+    Pass(Msg{SCI_SETILEXER, 0, reinterpret_cast<sptr_t>(instance), false});
     if (instance) {
         for (const auto &[key, value] : properties)
             Sci(SCI_SETPROPERTY, reinterpret_cast<uptr_t>(key.c_str()), reinterpret_cast<sptr_t>(value.c_str()));
@@ -391,24 +297,6 @@ sptr_t ComponentWindow::SetSelFore(uptr_t useSetting, sptr_t colour) {
         return Sci(SCI_SETSELFORE, 1, back);
     }
     return Sci(SCI_SETSELFORE, useSetting, colour);
-}
-
-sptr_t ComponentWindow::SetCaretLineBack(uptr_t colour, sptr_t mode) {
-    // -1: the paired keywords have the text background and the caret line covers them;
-    // 0: their own background shows on the caret line too.
-    paired.backOnCaretLine = mode != -1;
-    UpdatePairedIndicator();
-    return Sci(SCI_SETCARETLINEBACK, colour, 0);
-}
-
-void ComponentWindow::SeeSelection(bool byUser) {
-    copyOnSelect.Seen(Sci(SCI_GETSELECTIONSTART), Sci(SCI_GETSELECTIONEND), byUser);
-}
-
-void ComponentWindow::CopySelection() {
-    // While the mouse is still selecting, the selection is not finished yet.
-    if (copyOnSelect.Wants(GetCapture() == hwnd))
-        Sci(SCI_COPY);
 }
 
 }  // namespace component

@@ -1,11 +1,13 @@
-// The paired-keyword highlight: the keyword at the caret and its partner, the lexer that
-// styles them, and whether their background shows on the caret line.
+// The paired-keyword highlight: the block word at the caret and its partner (Если and its
+// КонецЕсли), found in a document that lexer 90 styles; the pair once found, the lexer that
+// styles it, and whether its background shows on the caret line.
 #ifndef COMPONENT_PAIRED_WORDS_H
 #define COMPONENT_PAIRED_WORDS_H
 
 #include <array>
 
 #include "lexer_builtin.h"
+#include "scintilla_document.h"
 
 namespace component {
 
@@ -28,6 +30,12 @@ public:
 private:
     Ranges ranges{};
 };
+
+// The block word at `position` (the caret in it, before it or just after it) and its
+// partner: the word first, the partner second. Strings and comments are passed over by
+// their style, so the document is styled as far as the search goes. False when there is
+// no block word there or it has no partner.
+bool FindPairedWords(Scintilla::Internal::Document &doc, Sci_Position position, PairedWords::Ranges &pair);
 
 }  // namespace component
 

@@ -1,5 +1,4 @@
-// Folding by block kind, the fold state callers keep, and the deep toggle.
-#include "component_window.h"
+#include "folding_feature.h"
 
 #include <malloc.h>
 
@@ -7,6 +6,7 @@
 
 #include "component_ext.h"
 #include "fold_state.h"
+#include "lexer_builtin.h"
 
 namespace component {
 
@@ -23,8 +23,8 @@ bool IsHeader(int level) noexcept {
 // paints only its vertical scroll bar (about 5 ms).
 class BulkFold {
 public:
-    BulkFold(HWND hwnd_, const ColourMarkers::Send &send_)
-        : hwnd(hwnd_), send(send_), visible(IsWindowVisible(hwnd_) != FALSE) {
+    explicit BulkFold(FeatureHost &host_)
+        : host(host_), hwnd(host_.Window()), visible(IsWindowVisible(hwnd) != FALSE) {
         if (visible)
             SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
     }
@@ -45,59 +45,86 @@ private:
     // alone and painted with the window. Scintilla's range ends a page less one past the
     // last line it lets be the first shown; a value that misses only costs the paint.
     void SetScrollBar() {
-        const sptr_t page = send(SCI_LINESONSCREEN, 0, 0);
-        const sptr_t shown = send(SCI_VISIBLEFROMDOCLINE, send(SCI_GETLINECOUNT, 0, 0), 0);
-        const sptr_t lastFirst = std::max<sptr_t>(send(SCI_GETENDATLASTLINE, 0, 0) ? shown - page : shown - 1, 0);
+        const sptr_t page = host.Sci(SCI_LINESONSCREEN);
+        const sptr_t shown = host.Sci(SCI_VISIBLEFROMDOCLINE, host.Sci(SCI_GETLINECOUNT));
+        const sptr_t lastFirst = std::max<sptr_t>(host.Sci(SCI_GETENDATLASTLINE) ? shown - page : shown - 1, 0);
         SCROLLINFO info{};
         info.cbSize = sizeof(info);
         info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
         info.nMax = static_cast<int>(lastFirst + page - 1);
-        info.nPage = static_cast<UINT>(send(SCI_GETVSCROLLBAR, 0, 0) ? page : info.nMax + 1);
-        info.nPos = static_cast<int>(send(SCI_GETFIRSTVISIBLELINE, 0, 0));
+        info.nPage = static_cast<UINT>(host.Sci(SCI_GETVSCROLLBAR) ? page : info.nMax + 1);
+        info.nPos = static_cast<int>(host.Sci(SCI_GETFIRSTVISIBLELINE));
         SetScrollInfo(hwnd, SB_VERT, &info, FALSE);
     }
 
+    FeatureHost &host;
     HWND hwnd;
-    const ColourMarkers::Send &send;
     bool visible;
 };
 
 }  // namespace
 
-sptr_t ComponentWindow::GetFoldState(void *block) {
+bool FoldingFeature::Handle(const Msg &m, sptr_t &result) {
+    switch (m.msg) {
+    case SCI_GETFOLDSTATE:
+        result = GetFoldState(reinterpret_cast<void *>(m.wParam));
+        return true;
+    case SCI_SETFOLDSTATE:
+        result = SetFoldState(reinterpret_cast<void *>(m.wParam));
+        return true;
+    case SCI_FOLDKINDS:
+        result = FoldKinds(static_cast<int>(m.wParam), static_cast<int>(m.lParam));
+        return true;
+    case SCI_EXPANDALL:
+        result = ExpandAll();
+        return true;
+    case SCI_TOGGLEFOLDDEEP:
+        result = ToggleFoldDeep(static_cast<Sci_Position>(m.wParam));
+        return true;
+    }
+    return false;
+}
+
+void FoldingFeature::EnsureStyledAll() {
+    if (Scintilla::Internal::Document *document = host.Doc())
+        document->EnsureStyledTo(document->Length());
+}
+
+sptr_t FoldingFeature::GetFoldState(void *block) {
     EnsureStyledAll();
     FoldState state;
-    state.lineCount = static_cast<std::uint32_t>(Sci(SCI_GETLINECOUNT));
-    for (sptr_t line = Sci(SCI_CONTRACTEDFOLDNEXT, 0); line >= 0;
-         line = Sci(SCI_CONTRACTEDFOLDNEXT, line + 1))
+    state.lineCount = static_cast<std::uint32_t>(host.Sci(SCI_GETLINECOUNT));
+    for (sptr_t line = host.Sci(SCI_CONTRACTEDFOLDNEXT, 0); line >= 0;
+         line = host.Sci(SCI_CONTRACTEDFOLDNEXT, line + 1))
         state.collapsed.push_back(static_cast<std::uint32_t>(line));
     void *stored = StoreFoldState(block, state);
     return reinterpret_cast<sptr_t>(stored ? stored : block);
 }
 
-sptr_t ComponentWindow::SetFoldState(void *block) {
+sptr_t FoldingFeature::SetFoldState(void *block) {
     if (!block)
         return 0;
     FoldState state;
     // The block says how long it is; the heap says how long it really is.
     if (!ReadFoldState(block, _msize(block), state))
         return 0;
-    const std::uint32_t lineCount = static_cast<std::uint32_t>(Sci(SCI_GETLINECOUNT));
+    const std::uint32_t lineCount = static_cast<std::uint32_t>(host.Sci(SCI_GETLINECOUNT));
     if (state.lineCount != lineCount)
         return 0;
     EnsureStyledAll();
-    const BulkFold bulk(hwnd, send);
+    const BulkFold bulk(host);
     // A text with nothing folded is already where the restore starts.
-    if (!Sci(SCI_GETALLLINESVISIBLE) || Sci(SCI_CONTRACTEDFOLDNEXT, 0) >= 0)
-        Sci(SCI_FOLDALL, SC_FOLDACTION_EXPAND);
+    if (!host.Sci(SCI_GETALLLINESVISIBLE) || host.Sci(SCI_CONTRACTEDFOLDNEXT, 0) >= 0)
+        host.Sci(SCI_FOLDALL, SC_FOLDACTION_EXPAND);
     for (std::uint32_t line : state.collapsed) {
-        if (line < lineCount && IsHeader(static_cast<int>(Sci(SCI_GETFOLDLEVEL, line))))
-            Sci(SCI_FOLDLINE, line, SC_FOLDACTION_CONTRACT);
+        if (line < lineCount && IsHeader(static_cast<int>(host.Sci(SCI_GETFOLDLEVEL, line))))
+            host.Sci(SCI_FOLDLINE, line, SC_FOLDACTION_CONTRACT);
     }
     return 1;
 }
 
-sptr_t ComponentWindow::FoldKinds(int kinds, int limit) {
+sptr_t FoldingFeature::FoldKinds(int kinds, int limit) {
+    Scintilla::Internal::Document *document = host.Doc();
     if (!document)
         return 0;
     EnsureStyledAll();
@@ -112,14 +139,14 @@ sptr_t ComponentWindow::FoldKinds(int kinds, int limit) {
         if (topLevel < limit)
             return 0;
     }
-    LexerBuiltin *lexer = OwnLexer();
+    LexerBuiltin *lexer = host.OwnLexer();
     int collapsed = 0;
     if (kinds == -1) {
         // Every block: Scintilla folds them all in one pass, which sets the scroll bar once
         // (so the redrawing is not held back, see BulkFold), where a fold a block would set
         // it once a block. It would also mark headers with no line under them folded; those
         // stay open, as folding block by block leaves them.
-        Sci(SCI_FOLDALL, SC_FOLDACTION_CONTRACT | SC_FOLDACTION_CONTRACT_EVERY_LEVEL);
+        host.Sci(SCI_FOLDALL, SC_FOLDACTION_CONTRACT | SC_FOLDACTION_CONTRACT_EVERY_LEVEL);
         for (Sci::Line line = 0; line < lineCount; line++) {
             const int level = document->GetLevel(line);
             if (!IsHeader(level))
@@ -131,55 +158,43 @@ sptr_t ComponentWindow::FoldKinds(int kinds, int limit) {
                                       ? document->GetLastChild(line) > line
                                       : (next & SC_FOLDLEVELNUMBERMASK) > (level & SC_FOLDLEVELNUMBERMASK);
             if (!hasChild)
-                Sci(SCI_SETFOLDEXPANDED, line, 1);
+                host.Sci(SCI_SETFOLDEXPANDED, line, 1);
         }
         return collapsed;
     }
-    const BulkFold bulk(hwnd, send);
+    const BulkFold bulk(host);
     for (Sci::Line line = 0; line < lineCount; line++) {
         if (!IsHeader(document->GetLevel(line)))
             continue;
         // Only lexer 90 knows kinds; other lexers' blocks fold with "all kinds" alone.
         const bool wanted = lexer && (lexer->FoldKindBit(line) & kinds) != 0;
         if (wanted) {
-            Sci(SCI_FOLDLINE, line, SC_FOLDACTION_CONTRACT);
+            host.Sci(SCI_FOLDLINE, line, SC_FOLDACTION_CONTRACT);
             collapsed++;
         }
     }
     return collapsed;
 }
 
-sptr_t ComponentWindow::ExpandAll() {
+sptr_t FoldingFeature::ExpandAll() {
     // One call: the scroll bar is set once (see BulkFold).
-    Sci(SCI_FOLDALL, SC_FOLDACTION_EXPAND);
+    host.Sci(SCI_FOLDALL, SC_FOLDACTION_EXPAND);
     return 0;
 }
 
-sptr_t ComponentWindow::ToggleFoldDeep(Sci_Position line) {
-    if (line < 0 || line >= Sci(SCI_GETLINECOUNT))
+sptr_t FoldingFeature::ToggleFoldDeep(Sci_Position line) {
+    if (line < 0 || line >= host.Sci(SCI_GETLINECOUNT))
         return 0;
     // Scintilla styles the rest of the block itself as it looks for the block's end.
-    if (document)
+    if (Scintilla::Internal::Document *document = host.Doc())
         document->EnsureStyledTo(document->LineEnd(line));
-    if (!IsHeader(static_cast<int>(Sci(SCI_GETFOLDLEVEL, line)))) {
-        line = Sci(SCI_GETFOLDPARENT, line);
+    if (!IsHeader(static_cast<int>(host.Sci(SCI_GETFOLDLEVEL, line)))) {
+        line = host.Sci(SCI_GETFOLDPARENT, line);
         if (line < 0)
             return 0;
     }
-    Sci(SCI_FOLDCHILDREN, line, SC_FOLDACTION_TOGGLE);
+    host.Sci(SCI_FOLDCHILDREN, line, SC_FOLDACTION_TOGGLE);
     return 0;
-}
-
-sptr_t ComponentWindow::SetFoldFlags(int flags) {
-    hints.SetOn((flags & SC_FOLDFLAG_HINTS) != 0);
-    if (hints.On()) {
-        Sci(SCI_SETDEFAULTFOLDDISPLAYTEXT, 0, reinterpret_cast<sptr_t>("..."));
-        Sci(SCI_FOLDDISPLAYTEXTSETSTYLE, SC_FOLDDISPLAYTEXT_BOXED);
-    } else {
-        Sci(SCI_FOLDDISPLAYTEXTSETSTYLE, SC_FOLDDISPLAYTEXT_HIDDEN);
-        HintCancel();
-    }
-    return Sci(SCI_SETFOLDFLAGS, flags & ~SC_FOLDFLAG_HINTS);
 }
 
 }  // namespace component

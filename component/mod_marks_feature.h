@@ -1,0 +1,36 @@
+// Modified-line markers: the messages that read, set and move through them, their record
+// kept in step with the document's changes, and the markers that show it, brought in line
+// once each outermost call is done (a few lines) or at the paint (the lines on screen).
+#ifndef COMPONENT_MOD_MARKS_FEATURE_H
+#define COMPONENT_MOD_MARKS_FEATURE_H
+
+#include "feature.h"
+#include "mod_marks.h"
+
+namespace component {
+
+class ModMarksFeature : public Feature {
+public:
+    explicit ModMarksFeature(FeatureHost &host_);
+
+    bool Handle(const Msg &m, sptr_t &result) override;
+    void Answered(const Msg &m, sptr_t &result) override;
+    void Modified(const Scintilla::Internal::DocModification &mh) override;
+    void DocumentChanged() override;
+    void AfterCall() override;
+    void Paint() override;
+
+private:
+    sptr_t GetModMarks(void *block);
+    sptr_t SetModMarks(const void *block);
+    void DefineMarkers();
+    // Brings the markers of the stale lines among `first` to `last` in line with the marks.
+    void Show(std::ptrdiff_t first, std::ptrdiff_t last);
+    void ShowAll() { Show(0, marks.Count() - 1); }
+
+    ModMarks marks;
+};
+
+}  // namespace component
+
+#endif
