@@ -2,7 +2,6 @@
 // module opens. Later messages may override earlier ones, so the order matters.
 #include "editor/scintilla_wnd.h"
 
-#include "plugin/plugin.h"
 #include "settings/settings.h"
 
 namespace {

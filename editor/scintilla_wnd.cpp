@@ -4,7 +4,6 @@
 #include <string>
 
 #include "editor/brace_match.h"
-#include "plugin/plugin.h"
 #include "settings/settings.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <afxwin.h>
 
 #include "Scintilla.h"
-#include "editor/component_ext.h"
+#include "component_ext.h"
 #include "editor/editor_owner.h"
 
 class CScintillaWnd : public CWnd {

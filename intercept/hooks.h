@@ -4,6 +4,7 @@
 // entered the routine.
 #pragma once
 
+#include "intercept/close_hook.h"
 #include "intercept/method_wrapper.h"
 #include "plugin/host.h"
 

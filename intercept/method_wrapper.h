@@ -100,9 +100,3 @@ void* PatchVirtualSlotOnce(void** ppSlot, void* pReplacement);
 // Installs the frame's command hook and every code patch. Called once at attach,
 // after the settings are loaded and g_pMainFrame is set.
 void InstallHooks();
-
-class CDocument;
-// Makes every document of exactly pDoc's class close through the plug-in's
-// OnCloseDocument. Called once, at the first opening of a module document; a later
-// call for the same class changes nothing.
-void PatchCloseDocument(CDocument* pDoc);

@@ -1,11 +1,11 @@
 // The process-wide objects. Their order here is the order in which they are built
-// when the library loads (and the reverse of their destruction at unload).
+// when the library loads (and the reverse of their destruction at unload); the
+// settings object and its path are settings/'s own (settings/settings.cpp).
 #include "plugin/plugin.h"
 
 #include "plugin/plugin_module.h"
 
 CPluginModule g_module;
-CString g_strSettingsPath;
 
 HINSTANCE g_hInstance = NULL;
 CConvigService* g_pService = NULL;
@@ -13,4 +13,3 @@ CFrameWnd* g_pMainFrame = NULL;
 CAppFrame* g_pApp = NULL;
 CBkEndUI* g_pBkEndUI = NULL;
 CMetaDataCont* g_pMetaData = NULL;
-CSettingsDlg* g_pSettings = NULL;

@@ -28,3 +28,7 @@ extern CString g_strSettingsPath;
 extern CSettingsDlg* g_pSettings;
 // The plug-in's module object; it owns the settings command.
 extern CPluginModule g_module;
+
+// Writes a text into the host's message line; 0 before attach. The export MsgLine is
+// the same for the host's other plug-ins.
+int WriteMessageLine(LPCSTR pszText);

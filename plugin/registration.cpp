@@ -42,10 +42,14 @@ extern "C" int __cdecl SetConvigService(CConvigService* pService) {
     return pService->RegisterPlugin(g_hInstance, IDR_PLUGIN_TOOLBAR, "Tintra", nItems);
 }
 
-extern "C" int __cdecl MsgLine(LPCSTR pszText) {
+int WriteMessageLine(LPCSTR pszText) {
     if (!g_pBkEndUI)
         return 0;
     return g_pBkEndUI->DoMessageLine(pszText, 0);
+}
+
+extern "C" int __cdecl MsgLine(LPCSTR pszText) {
+    return WriteMessageLine(pszText);
 }
 
 void __cdecl NoOpCallback() {}

@@ -3,6 +3,9 @@
 
 #include "settings/setting_table.h"
 
+CSettingsDlg* g_pSettings = NULL;
+CString g_strSettingsPath;
+
 // Table order of the style members; Bracket is declared out of table order.
 StyleEntry CSettingsDlg::* const CSettingsDlg::s_apStyles[StyleIndex::Count] = {
     &CSettingsDlg::KeyWord,

@@ -168,6 +168,6 @@ private:
     static StyleEntry CSettingsDlg::* const s_apStyles[StyleIndex::Count];
 };
 
-// The one settings object and the path of its file (see plugin/plugin.h).
+// The one settings object and the path of its file, both set by the attach sequence.
 extern CSettingsDlg* g_pSettings;
 extern CString g_strSettingsPath;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "intercept/method_wrapper.h"
+#include "intercept/close_hook.h"
 #include "view/editor_view.h"
 
 CMapStringToPtr g_mapModuleStates;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "plugin/entry.h"
 #include "plugin/plugin.h"
 #include "resource.h"
 #include "view/editor_view.h"
@@ -114,13 +113,13 @@ std::string WordAtCaret(CVexiloView &view) {
 void GoToDefinition(CVexiloView &view) {
     const std::string word = WordAtCaret(view);
     if (word.empty()) {
-        MsgLine("Под курсором нет имени процедуры или функции");
+        WriteMessageLine("Под курсором нет имени процедуры или функции");
         return;
     }
     CString strText;
     strText.Format("Процедура или функция \"%s\" не найдена", word.c_str());
     if (!IsBuiltinLanguage(view)) {
-        MsgLine(strText);
+        WriteMessageLine(strText);
         return;
     }
     const JumpOrigin origin = OriginOf(view);
@@ -148,13 +147,13 @@ void GoToDefinition(CVexiloView &view) {
             }
         }
     }
-    MsgLine(strText);
+    WriteMessageLine(strText);
 }
 
 void GoBack(CVexiloView &view) {
     JumpOrigin origin;
     if (!g_jumpHistory.Pop(origin)) {
-        MsgLine("Нет места, куда вернуться");
+        WriteMessageLine("Нет места, куда вернуться");
         return;
     }
     CVexiloView *pTarget = origin.strModuleKey == view.m_strModuleKey
@@ -165,7 +164,7 @@ void GoBack(CVexiloView &view) {
     else if (!pTarget && origin.nID > 0 && CConfigCont::GetConfigCont())
         pTarget = ShowEditorView(CConfigCont::GetConfigCont()->FindDocument(origin.nID));
     if (!pTarget) {
-        MsgLine("Окно модуля, откуда был переход, закрыто");
+        WriteMessageLine("Окно модуля, откуда был переход, закрыто");
         return;
     }
     JumpToPoint(*pTarget, origin.ptCaret);
