@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "intercept/editor_views.h"
+#include "view/editor_views.h"
 #include "plugin/plugin.h"
 
 namespace {
@@ -48,10 +48,8 @@ void BeforeHostCommand(UINT nID) {
         }
     } else if (IsOneOf(nID, anFocusHostEditor)) {
         // The host editor, not the component, holds the focus during the command.
-        if (CVexiloView* pView = ActiveTextView()) {
-            CFlagClear forwardFocus(pView->m_bForwardFocus);
-            pView->SetFocus();
-        }
+        if (CVexiloView* pView = ActiveTextView())
+            pView->FocusHostEditor();
     }
 }
 

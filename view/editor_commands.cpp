@@ -81,12 +81,7 @@ void Reload(CVexiloView &view) {
     CTextDocument *pDoc = view.GetDocument();
     if (!pDoc)
         return;
-    const CString strText = pDoc->GetText();
-    {
-        // The text comes from the host: nothing of it goes back.
-        CFlagClear textToHost(view.m_bTextToHost);
-        view.m_wndEditor.SetText(strText);
-    }
+    view.TakeHostText(pDoc->GetText());
     view.m_wndEditor.Colourise(-1);
     Sci(view, SCI_RESETMODMARKS);
     // A new text takes the margin's bookmarks with the old lines; the host still

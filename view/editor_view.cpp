@@ -69,6 +69,11 @@ void CVexiloView::OnSetFocus(CWnd *) {
         m_wndEditor.SetFocus();
 }
 
+void CVexiloView::FocusHostEditor() {
+    CFlagClear forwardFocus(m_bForwardFocus);
+    SetFocus();
+}
+
 void CVexiloView::OnDestroy() {
     StoreModuleState();
     POSITION pos = g_listViews.Find(this);

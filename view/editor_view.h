@@ -52,6 +52,18 @@ public:
     LRESULT SendSciMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void ApplyReadOnlyAppearance();
 
+    // What host code did to a document, shown by each of its editor views whose
+    // direction allows it (view/text_sync.cpp). A replacement is applied before the
+    // host makes it, while the document's selection is still the range it replaces;
+    // the lines it went over are the ones whose bookmarks the views read again once
+    // the host has made it.
+    static LineSpan ApplyHostReplace(CTextDocument *pDoc, LPCSTR pszText);
+    static void FollowHostBookmarks(CTextDocument *pDoc, const LineSpan &lines);
+    static void ApplyHostText(CTextDocument *pDoc, LPCSTR pszText);
+    static void ApplyHostBookmark(CTextDocument *pDoc, int nLine, BOOL bSet);
+    // The host editor moved its caret: an editor view shows the new selection.
+    static void ApplyHostCaret(CTextEditor *pEditor);
+
     // Text and selection between the component and the host (view/text_sync.cpp).
     void CopyEditToHost(const SCNotification &scn);
     void SyncSelectionToHost();
@@ -59,12 +71,29 @@ public:
     // The component shows the host's selection, scrolled to the caret, without the
     // change coming back as a selection of the component's own.
     void FollowHostSelection();
+    // The component takes the host's text; nothing of it goes back.
+    void TakeHostText(LPCSTR pszText);
+    // Both sides put the caret at pt, each moved here, so neither copies the move
+    // to the other.
+    void PlaceCaret(CPoint pt);
     void SelectBlock(int nPos);
     // The host selects the lines whole, and the component shows it.
     void SelectLines(const LineSpan &lines);
     virtual BOOL HostHasSelection();
     void ScrollHostToSelection();
+    // The host's editor takes the focus for a host command, which the view keeps
+    // instead of passing it on to the component.
+    void FocusHostEditor();
     void MarkModifiedLinesSaved();
+    // No copy between the two sides is under way: every flag that a copy clears for
+    // the length of its call is set.
+    BOOL IsSyncIdle() const;
+    // The component's next selection report stays in the component: it is the
+    // selection just copied from the host.
+    BOOL SkipsNextSelection() const { return !m_bSelToHost; }
+    // The host's last replacement was a deletion, after which the host's caret is
+    // shown without unfolding.
+    BOOL LastReplaceDeleted() const { return m_bLastReplaceDeleted; }
 
     // What the component window asks of its owner.
     virtual void SetTextToHost(BOOL bCopy);
@@ -75,9 +104,8 @@ public:
     // The module's state across its views (view/module_state.cpp).
     void RestoreModuleState();
     void StoreModuleState();
-    // The margin shows the host's bookmarks, all of them or those of some lines.
+    // The margin shows the host's bookmarks.
     void ShowHostBookmarks();
-    void FollowHostBookmarks(int nFirst, int nLast);
 
     int m_nDelStart;
     int m_nDelEnd;
@@ -90,6 +118,13 @@ public:
     BYTE m_bAllowHostScroll;
     // The component, reached through its direct function only.
     CScintillaWnd m_wndEditor;
+
+private:
+    // Which way changes may travel between the component and the host: each path
+    // that copies one side to the other clears the flag of the way back around its
+    // own call; with them whether focus goes on to the component, and whether the
+    // host's last replacement deleted. Changed by the view only, and through
+    // SetTextToHost and SetSelToHost by the input routing of the component window.
     BYTE m_bSelToHost;
     BYTE m_bSelToEditor;
     BYTE m_bTextToHost;
@@ -98,6 +133,8 @@ public:
     BYTE m_bBookmarkToEditor;
     BYTE m_bBookmarkToHost;
     BYTE m_bLastReplaceDeleted;
+
+public:
     BYTE m_bTextLoaded;
     // Component edits that did not reach the host (view/refused_edits.cpp).
     CRefusedEdits m_refusedEdits;
@@ -147,6 +184,9 @@ private:
 // The open editor views whose document has a configuration ID.
 extern CPtrList g_listViews;
 
+// "CBodyTextDoc", "CMDDescriptionDoc" or "CWBModuleDoc": the documents whose text
+// the editor views show.
+BOOL IsTextDocumentClass(const CObject *pDoc);
 CString GetModuleKey(CDocument *pDoc);
 long GetDocumentID(CDocument *pDoc);
 

@@ -1,7 +1,18 @@
-// The name that identifies a module document across views.
+// What identifies a module document: its kind, and its name across views.
 #include "view/editor_view.h"
 
+#include <cstring>
+
 #include "plugin/plugin.h"
+
+BOOL IsTextDocumentClass(const CObject *pDoc) {
+    if (!pDoc)
+        return FALSE;
+    LPCSTR pszClass = pDoc->GetRuntimeClass()->m_lpszClassName;
+    return std::strcmp(pszClass, "CBodyTextDoc") == 0 ||
+           std::strcmp(pszClass, "CMDDescriptionDoc") == 0 ||
+           std::strcmp(pszClass, "CWBModuleDoc") == 0;
+}
 
 CString GetModuleKey(CDocument *pDoc) {
     if (!pDoc)

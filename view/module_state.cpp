@@ -8,6 +8,7 @@
 
 #include "intercept/close_hook.h"
 #include "view/editor_view.h"
+#include "view/editor_views.h"
 
 CMapStringToPtr g_mapModuleStates;
 
@@ -53,6 +54,18 @@ void CopyFoldState(CVexiloView &from, CVexiloView &to) {
     std::free(pFilled);
 }
 
+// Stored markers of lines modified since the last save become markers of lines
+// modified before it.
+void MarkStoredLinesSaved(ModuleState &state) {
+    BYTE *pMarks = static_cast<BYTE *>(state.pLineMarks);
+    if (!pMarks)
+        return;
+    for (int i = 0; i < state.nLineCount; ++i) {
+        if (pMarks[i])
+            pMarks[i] = 2;
+    }
+}
+
 }  // namespace
 
 ModuleState *FindModuleState(const CString &strKey) {
@@ -72,13 +85,32 @@ void DropModuleState(const CString &strKey) {
     std::free(pState);
 }
 
-void MarkStoredLinesSaved(ModuleState &state) {
-    BYTE *pMarks = static_cast<BYTE *>(state.pLineMarks);
-    if (!pMarks)
+void MarkDocumentSaved(CDocument *pDoc) {
+    ForEachEditorView(pDoc, [](CVexiloView &view) { view.MarkModifiedLinesSaved(); });
+}
+
+void MarkWorkbookSaved(CWorkBookDoc *pWorkbook) {
+    ModuleState *pState = FindModuleState(GetModuleKey(pWorkbook));
+    if (!pState || !pState->bNoConfigID)
         return;
-    for (int i = 0; i < state.nLineCount; ++i) {
-        if (pMarks[i])
-            pMarks[i] = 2;
+    if (pState->bStored)
+        MarkStoredLinesSaved(*pState);
+    else
+        MarkDocumentSaved(pWorkbook->GetTextDocument());
+}
+
+void MarkConfigurationSaved() {
+    for (POSITION pos = g_listViews.GetHeadPosition(); pos;) {
+        if (CVexiloView *pView = static_cast<CVexiloView *>(g_listViews.GetNext(pos)))
+            pView->MarkModifiedLinesSaved();
+    }
+    for (POSITION pos = g_mapModuleStates.GetStartPosition(); pos;) {
+        CString strKey;
+        void *pState = NULL;
+        g_mapModuleStates.GetNextAssoc(pos, strKey, pState);
+        ModuleState *pModule = static_cast<ModuleState *>(pState);
+        if (pModule && pModule->bStored && !pModule->bNoConfigID)
+            MarkStoredLinesSaved(*pModule);
     }
 }
 
@@ -183,12 +215,4 @@ void CVexiloView::ShowHostBookmarks() {
             break;
         nLine = nNext;
     }
-}
-
-void CVexiloView::FollowHostBookmarks(int nFirst, int nLast) {
-    CTextDocument *pDoc = GetDocument();
-    if (!pDoc)
-        return;
-    for (int nLine = nFirst; nLine <= nLast; nLine++)
-        m_wndEditor.SetBookmarkMarker(nLine, pDoc->IsSetBookMark(nLine));
 }

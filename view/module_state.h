@@ -2,6 +2,9 @@
 #pragma once
 
 #include <afxcoll.h>
+#include <afxwin.h>
+
+class CWorkBookDoc;
 
 struct ModuleState {
     int bClosed;       // a view of the module has been destroyed at least once
@@ -21,6 +24,12 @@ extern CMapStringToPtr g_mapModuleStates;
 ModuleState *FindModuleState(const CString &strKey);
 // Removes the module's record and releases it with its blocks.
 void DropModuleState(const CString &strKey);
-// Stored markers of lines modified since the last save become markers of lines
-// modified before it.
-void MarkStoredLinesSaved(ModuleState &state);
+// After a save, the lines modified since the last one count as modified before it:
+// in the open editor views of a text document that saved itself;
+void MarkDocumentSaved(CDocument *pDoc);
+// in the module of a workbook that saved itself, open or stored, when the module has
+// no configuration ID (the configuration's save marks the others);
+void MarkWorkbookSaved(CWorkBookDoc *pWorkbook);
+// in the open views of the configuration's modules and the stored states of its
+// closed ones, after a save of the configuration.
+void MarkConfigurationSaved();

@@ -209,13 +209,7 @@ void JumpToPoint(CVexiloView &view, CPoint pt) {
         pt.x = nLength;
     Sci(view, SCI_ENSUREVISIBLE, pt.y);
     view.m_wndEditor.ExpandBlockAt(nLineStart, FALSE);
-    // Each side is moved here: neither copies its move to the other.
-    view.m_bSelToHost = 0;
-    view.m_wndEditor.SetSelection(pt.x, pt.y, pt.x, pt.y, FALSE, TRUE);
-    view.m_bSelToHost = 1;
-    view.m_bSelToEditor = 0;
-    view.MoveCaret(pt, pt, FALSE);
-    view.m_bSelToEditor = 1;
+    view.PlaceCaret(pt);
     // The target line near the top of the window, with what follows it below.
     const int nVisible = Sci(view, SCI_VISIBLEFROMDOCLINE, pt.y);
     Sci(view, SCI_SETFIRSTVISIBLELINE, nVisible > 2 ? nVisible - 2 : 0);

@@ -4,7 +4,19 @@
 
 #include <utility>
 
+#include "view/editor_views.h"
+
 namespace {
+
+// Line ends as the host counts them: CR LF, LF or a lone CR.
+int LineEndCount(LPCSTR pszText) {
+    int nCount = 0;
+    for (LPCSTR p = pszText; p && *p; p++) {
+        if (*p == '\n' || (*p == '\r' && p[1] != '\n'))
+            nCount++;
+    }
+    return nCount;
+}
 
 // The host editor's selection in text order.
 void OrderedHostSelection(const CTextEditor &editor, CPoint &ptFirst, CPoint &ptLast) {
@@ -15,6 +27,81 @@ void OrderedHostSelection(const CTextEditor &editor, CPoint &ptFirst, CPoint &pt
 }
 
 }  // namespace
+
+LineSpan CVexiloView::ApplyHostReplace(CTextDocument *pDoc, LPCSTR pszText) {
+    if (!IsTextDocumentClass(pDoc))
+        return LineSpan{0, -1};
+    if (!pszText)
+        pszText = "";
+    CPoint ptStart, ptEnd;
+    pDoc->GetSel(ptStart, ptEnd);
+    ForEachEditorView(pDoc, [pszText, ptStart, ptEnd](CVexiloView &view) {
+        if (!view.m_bTextToEditor)
+            return;
+        CScintillaWnd *pEditor = view.GetEditorWnd();
+        if (!pEditor)
+            return;
+        CFlagClear textToHost(view.m_bTextToHost);
+        if (!*pszText)
+            view.m_bLastReplaceDeleted = 1;
+        pEditor->ReplaceRange(ptStart.x, ptStart.y, ptEnd.x, ptEnd.y, pszText);
+    });
+    return LineSpan{ptStart.y, ptStart.y + LineEndCount(pszText)};
+}
+
+// Over the replaced lines the host keeps bookmarks by a rule of its own, which the
+// component's markers do not always follow (lines taken away and others put in, the
+// whole text deleted); elsewhere both move them alike. The host's are the bookmarks,
+// in the view the change came from as well.
+void CVexiloView::FollowHostBookmarks(CTextDocument *pDoc, const LineSpan &lines) {
+    if (lines.nLast < lines.nFirst)
+        return;
+    ForEachEditorView(pDoc, [pDoc, &lines](CVexiloView &view) {
+        CScintillaWnd *pEditor = view.GetEditorWnd();
+        if (!pEditor)
+            return;
+        for (int nLine = lines.nFirst; nLine <= lines.nLast; nLine++)
+            pEditor->SetBookmarkMarker(nLine, pDoc->IsSetBookMark(nLine));
+    });
+}
+
+void CVexiloView::ApplyHostText(CTextDocument *pDoc, LPCSTR pszText) {
+    if (!pDoc || !pDoc->GetFirstViewPosition() || !IsTextDocumentClass(pDoc))
+        return;
+    // A new document that is neither part of the configuration nor a file.
+    if (GetDocumentID(pDoc) == -1 && pDoc->GetPathName().IsEmpty())
+        return;
+    ForEachEditorView(pDoc, [pszText](CVexiloView &view) {
+        if (!view.m_bTextToEditor || !view.m_bTextLoaded)
+            return;
+        view.TakeHostText(pszText);
+        // A new text takes the margin's bookmarks along with the old lines.
+        view.ShowHostBookmarks();
+    });
+}
+
+void CVexiloView::ApplyHostBookmark(CTextDocument *pDoc, int nLine, BOOL bSet) {
+    if (!IsTextDocumentClass(pDoc))
+        return;
+    ForEachEditorView(pDoc, [nLine, bSet](CVexiloView &view) {
+        if (!view.m_bBookmarkToEditor)
+            return;
+        CFlagClear bookmarkToHost(view.m_bBookmarkToHost);
+        if (CScintillaWnd *pEditor = view.GetEditorWnd())
+            pEditor->SetBookmarkMarker(nLine, bSet);
+    });
+}
+
+void CVexiloView::ApplyHostCaret(CTextEditor *pEditor) {
+    CVexiloView *pView = AsEditorView(pEditor);
+    if (pView && pView->m_bSelToEditor)
+        pView->FollowHostSelection();
+}
+
+void CVexiloView::TakeHostText(LPCSTR pszText) {
+    CFlagClear textToHost(m_bTextToHost);
+    m_wndEditor.SetText(pszText);
+}
 
 void CVexiloView::CopyEditToHost(const SCNotification &scn) {
     if (!m_bTextToHost)
@@ -123,6 +210,15 @@ void CVexiloView::ScrollHostToSelection() {
     m_bAllowHostScroll = 0;
 }
 
+void CVexiloView::PlaceCaret(CPoint pt) {
+    {
+        CFlagClear selToHost(m_bSelToHost);
+        m_wndEditor.SetSelection(pt.x, pt.y, pt.x, pt.y, FALSE, TRUE);
+    }
+    CFlagClear selToEditor(m_bSelToEditor);
+    MoveCaret(pt, pt, FALSE);
+}
+
 void CVexiloView::SelectBlock(int nPos) {
     const int nLine = static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nPos, 0));
     SelectLines(BlockAt(m_wndEditor, nLine));
@@ -137,6 +233,11 @@ void CVexiloView::SelectLines(const LineSpan &lines) {
 
 void CVexiloView::MarkModifiedLinesSaved() {
     SendSciMessage(SCI_MODMARKSSAVED, 0, 0);
+}
+
+BOOL CVexiloView::IsSyncIdle() const {
+    return m_bSelToEditor && m_bTextToHost && m_bTextToEditor && m_bForwardFocus &&
+           m_bBookmarkToEditor && m_bBookmarkToHost;
 }
 
 // The component reports a selection only when it paints, and a key typed right after

@@ -201,16 +201,16 @@ TEST_F(EditorCommands, ModifiedBlockNavigationMovesByBlock) {
 TEST_F(EditorCommands, ReloadTakesTheHostTextAndForgetsTheMarkers) {
     m_pDoc->SetBookMark(8, TRUE);
     ASSERT_NE(OpenModule(), nullptr);
-    m_pView->m_bTextToHost = 0;
+    m_pView->SetTextToHost(FALSE);
     Sci(SCI_SETTEXT, 0, reinterpret_cast<LPARAM>("устаревший текст"));
-    m_pView->m_bTextToHost = 1;
+    m_pView->SetTextToHost(TRUE);
     MarkModified({0});
 
     Command(ID_EDITOR_RELOAD);
     EXPECT_EQ(EditorText(m_pView), Join(ModuleLines()));
     EXPECT_EQ(DocText(), Join(ModuleLines()));
     EXPECT_EQ(Sci(SCI_NEXTMODLINE, static_cast<WPARAM>(-1)), -1);
-    EXPECT_TRUE(m_pView->m_bTextToHost);
+    EXPECT_TRUE(m_pView->IsSyncIdle());
     EXPECT_TRUE(Sci(SCI_GETFOLDLEVEL, 0) & SC_FOLDLEVELHEADERFLAG);   // coloured again
     // The host's bookmarks are shown where they are.
     EXPECT_EQ(Sci(SCI_MARKERGET, 0) & 1, 0);

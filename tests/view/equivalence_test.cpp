@@ -336,9 +336,7 @@ protected:
             ASSERT_TRUE(ptHost1 == ptEd1 && ptHost2 == ptEd2)
                 << "host " << Describe(ptHost1) << Describe(ptHost2) << " component "
                 << Describe(ptEd1) << Describe(ptEd2) << Context(nSeed, nStep, pView);
-            ASSERT_TRUE(pView->m_bTextToHost && pView->m_bTextToEditor && pView->m_bSelToEditor &&
-                        pView->m_bBookmarkToHost && pView->m_bBookmarkToEditor)
-                << Context(nSeed, nStep, pView);
+            ASSERT_TRUE(pView->IsSyncIdle()) << Context(nSeed, nStep, pView);
             if (!m_bHostSwitchedReadOnly) {
                 ASSERT_EQ(pView->SendSciMessage(SCI_GETREADONLY) != 0, m_pDoc->IsReadOnly() != 0)
                     << "read-only" << Context(nSeed, nStep, pView);

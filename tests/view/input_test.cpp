@@ -72,7 +72,7 @@ TEST_F(Input, CharactersOfBothKindsAreTypedOnce) {
     Press(0, ';');
     EXPECT_EQ(HostText(m_pDoc), "бaЯ5 (x=\"_\"+1.2,-?);в\r\n");
     ExpectInStep("after typing");
-    EXPECT_TRUE(m_pView->m_bTextToHost && m_pView->m_bSelToHost);
+    EXPECT_TRUE(m_pView->IsSyncIdle() && !m_pView->SkipsNextSelection());
 }
 
 TEST_F(Input, BackspaceAndDeleteGoThroughTheHostCtrlBackspaceThroughTheComponent) {

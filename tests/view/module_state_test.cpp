@@ -214,9 +214,9 @@ TEST_F(ModuleStates, ComponentLongerThanTheHostStillHandsOnItsMarkers) {
     CVexiloView *pFirst = OpenView(pDoc);
     ASSERT_NE(pFirst, nullptr);
     WorkIn(pFirst);
-    pFirst->m_bTextToHost = FALSE;
+    pFirst->SetTextToHost(FALSE);
     pFirst->SendSciMessage(SCI_APPENDTEXT, 6, reinterpret_cast<sptr_t>("\r\nlast"));
-    pFirst->m_bTextToHost = TRUE;
+    pFirst->SetTextToHost(TRUE);
     ASSERT_EQ(pFirst->SendSciMessage(SCI_GETLINECOUNT), pDoc->GetLineCount() + 1);
     CVexiloView *pSecond = OpenView(pDoc);
     ASSERT_NE(pSecond, nullptr);

@@ -61,18 +61,12 @@ TEST_F(Notifications, BookmarkMarginClickTogglesTheBookmarkOnBothSides) {
     Notify(pView, MarginClick(pView, 1, 12));
     EXPECT_TRUE(m_pDoc->IsSetBookMark(12));
     EXPECT_TRUE(pView->SendSciMessage(SCI_MARKERGET, 12) & 1);
-    EXPECT_TRUE(pView->m_bBookmarkToEditor);
+    EXPECT_TRUE(pView->IsSyncIdle());
     Notify(pView, MarginClick(pView, 1, 12));
     EXPECT_FALSE(m_pDoc->IsSetBookMark(12));
     EXPECT_FALSE(pView->SendSciMessage(SCI_MARKERGET, 12) & 1);
 
-    // While a host bookmark is on its way into the component, clicks do not reach the host.
-    pView->m_bBookmarkToHost = 0;
-    Notify(pView, MarginClick(pView, 1, 3));
-    EXPECT_FALSE(m_pDoc->IsSetBookMark(3));
-    EXPECT_FALSE(pView->SendSciMessage(SCI_MARKERGET, 3) & 1);
-    pView->m_bBookmarkToHost = 1;
-    // Nor does a click in the number margin, or a margin click from another window.
+    // A click in the number margin, or a margin click from another window, sets none.
     Notify(pView, MarginClick(pView, 0, 3));
     Notify(pView, MarginClick(pView, 1, 3), m_pFrame->GetSafeHwnd());
     EXPECT_FALSE(m_pDoc->IsSetBookMark(3));

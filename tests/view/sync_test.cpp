@@ -72,8 +72,8 @@ TEST_F(TextSync, HostReplacementReachesEveryViewOnce) {
     pDoc->Replace("");
     for (CVexiloView *pView : {pFirst, pSecond}) {
         EXPECT_EQ(EditorText(pView), HostText(pDoc));
-        EXPECT_TRUE(pView->m_bLastReplaceDeleted);
-        EXPECT_TRUE(pView->m_bTextToHost);
+        EXPECT_TRUE(pView->LastReplaceDeleted());
+        EXPECT_TRUE(pView->IsSyncIdle());
     }
     EXPECT_EQ(pDoc->GetLine(1), "\tКонецЕсли;");
 
@@ -101,7 +101,7 @@ TEST_F(TextSync, ReadOnlyDocumentDropsReplacementsButTakesNewText) {
     pDoc->SetText("Перем А;\r\nА = 1;");
     EXPECT_EQ(EditorText(pView), "Перем А;\r\nА = 1;");
     EXPECT_TRUE(pView->SendSciMessage(SCI_GETREADONLY));
-    EXPECT_TRUE(pView->m_bTextToHost);
+    EXPECT_TRUE(pView->IsSyncIdle());
 }
 
 // The switch of one view holds for the document and every view of it: what the
@@ -196,7 +196,7 @@ TEST_F(TextSync, ComponentEditTheHostRefusesIsTakenBack) {
         CPoint ptHost1, ptHost2, ptEd1, ptEd2;
         Selections(pView, ptHost1, ptHost2, ptEd1, ptEd2);
         EXPECT_TRUE(ptHost1 == ptEd1 && ptHost2 == ptEd2);
-        EXPECT_TRUE(pView->m_bTextToHost && pView->m_bTextToEditor);
+        EXPECT_TRUE(pView->IsSyncIdle());
         CloseViews();
     }
 }
@@ -238,7 +238,7 @@ TEST_F(TextSync, HostBookmarksReachTheMarginOfEveryView) {
     pDoc->SetBookMark(3, TRUE);
     for (CVexiloView *pView : {pFirst, pSecond}) {
         EXPECT_EQ(pView->SendSciMessage(SCI_MARKERGET, 3) & 1, 1);
-        EXPECT_TRUE(pView->m_bBookmarkToHost);
+        EXPECT_TRUE(pView->IsSyncIdle());
     }
     pDoc->SetBookMark(3, FALSE);
     EXPECT_EQ(pFirst->SendSciMessage(SCI_MARKERGET, 3) & 1, 0);
@@ -265,7 +265,7 @@ TEST_F(TextSync, HostCaretMoveShowsInTheComponentAndIsNotEchoed) {
     Pump();
     EXPECT_EQ(pView->m_ptSelStart, CPoint(4, 3));
     EXPECT_FALSE(pView->m_bCaretAtEnd);
-    EXPECT_TRUE(pView->m_bSelToHost);
+    EXPECT_FALSE(pView->SkipsNextSelection());
 }
 
 TEST_F(TextSync, ShowingTheHostCaretUnfoldsItsBlockExceptAfterADeletion) {
@@ -281,7 +281,7 @@ TEST_F(TextSync, ShowingTheHostCaretUnfoldsItsBlockExceptAfterADeletion) {
     pView->MoveCaret(CPoint(2, 2), CPoint(2, 2), FALSE);
     pView->SetShowCaret(TRUE);
     EXPECT_FALSE(pView->SendSciMessage(SCI_GETFOLDEXPANDED, 1));
-    EXPECT_FALSE(pView->m_bLastReplaceDeleted);
+    EXPECT_FALSE(pView->LastReplaceDeleted());
 
     pView->MoveCaret(CPoint(0, 2), CPoint(4, 2), TRUE);
     pView->SetShowCaret(TRUE);
@@ -362,7 +362,7 @@ TEST_F(TextSync, HostSearchAndBookmarkCommandsOfTheMainFrameShowInTheActiveView)
     EXPECT_EQ(pView->SendSciMessage(SCI_LINEFROMPOSITION, pView->SendSciMessage(SCI_GETCURRENTPOS)), 4);
     Pump();
     EXPECT_EQ(pView->m_ptSelStart.y, 4);
-    EXPECT_TRUE(pView->m_bSelToHost && pView->m_bForwardFocus);
+    EXPECT_TRUE(pView->IsSyncIdle() && !pView->SkipsNextSelection());
     g_pMainFrame = nullptr;
 }
 

@@ -28,11 +28,10 @@ TEST(EditorViewRecord, CarriesTheHostNameAndCreatesTheView) {
     EXPECT_EQ(pObject->GetRuntimeClass(), pClass);
     EXPECT_TRUE(pObject->IsKindOf(RUNTIME_CLASS(CTextEditor)));
     CVexiloView *pView = static_cast<CVexiloView *>(pObject);
-    EXPECT_TRUE(pView->m_bSelToHost && pView->m_bSelToEditor && pView->m_bTextToHost &&
-                pView->m_bTextToEditor && pView->m_bForwardFocus &&
-                pView->m_bBookmarkToEditor && pView->m_bBookmarkToHost);
+    EXPECT_TRUE(pView->IsSyncIdle());
+    EXPECT_FALSE(pView->SkipsNextSelection());
     EXPECT_FALSE(pView->m_bModuleDoc || pView->m_bColourised || pView->m_bAllowHostScroll ||
-                 pView->m_bLastReplaceDeleted || pView->m_bTextLoaded);
+                 pView->LastReplaceDeleted() || pView->m_bTextLoaded);
     EXPECT_EQ(pView->GetEditorWnd(), nullptr);
     delete pObject;
 }
@@ -57,7 +56,7 @@ TEST_F(EditorView, OpensTheDocumentTextWithoutTouchingTheDocument) {
     EXPECT_EQ(pView->m_wndEditor.GetDlgCtrlID(), 10017);
     // The component keeps the host's CR LF lines.
     EXPECT_EQ(EditorText(pView), "Процедура Тест()\r\nКонецПроцедуры");
-    EXPECT_TRUE(pView->m_bTextLoaded && pView->m_bColourised && pView->m_bTextToHost);
+    EXPECT_TRUE(pView->m_bTextLoaded && pView->m_bColourised && pView->IsSyncIdle());
     EXPECT_FALSE(pView->m_bModuleDoc);
     EXPECT_EQ(pView->m_strModuleKey, "C:\\t.txt");
     EXPECT_FALSE(pDoc->IsModified());
