@@ -2,6 +2,8 @@
 // module opens. Later messages may override earlier ones, so the order matters.
 #include "editor/scintilla_wnd.h"
 
+#include "SciLexer.h"
+#include "editor/fold_kinds.h"
 #include "settings/settings.h"
 
 namespace {
@@ -27,42 +29,22 @@ void SetProperty(CScintillaWnd &wnd, LPCSTR pszName, LPCSTR pszValue) {
     wnd.SendSciMessage(SCI_SETPROPERTY, reinterpret_cast<WPARAM>(pszName), Text(pszValue));
 }
 
-}  // namespace
+// The tab stops and the caret.
+void ApplyCaret(CScintillaWnd &wnd, const CSettingsDlg &s) {
+    wnd.SendSciMessage(SCI_SETTABWIDTH, s.TabWidth, 0);
+    wnd.SendSciMessage(SCI_SETCARETPERIOD, 400, 0);
+    wnd.SendSciMessage(SCI_SETCARETFORE, s.Caret.m_crBack, 0);
+    wnd.SendSciMessage(SCI_SETCARETWIDTH, static_cast<BYTE>(s.CaretWidth), 0);
+}
 
-void CScintillaWnd::ApplySettings() {
-    const CSettingsDlg &s = *g_pSettings;
-
-    CWnd *pParent = CWnd::FromHandle(::GetParent(m_hWnd));
-    // Input handling reaches the view through this pointer; any other parent gets none.
-    m_pView = dynamic_cast<CEditorOwner *>(pParent);
-    // The owner's host editor types Enter and Tab; the component must not as well.
-    if (m_pView)
-        ClearHostKeyBindings();
-
-    SendSciMessage(SCI_CLEARDOCUMENTSTYLE, 0, 0);
-    SendSciMessage(SCI_SETTABWIDTH, s.TabWidth, 0);
-    SendSciMessage(SCI_SETCARETPERIOD, 400, 0);
-    SendSciMessage(SCI_SETCARETFORE, s.Caret.m_crBack, 0);
-    SendSciMessage(SCI_SETCARETWIDTH, static_cast<BYTE>(s.CaretWidth), 0);
-
-    SetProperty(*this, SC_1C_PROP_FOLD, "1");
-    // A fold kind that is off is left unset rather than sent as "0".
-    const struct {
-        BOOL bOn;
-        LPCSTR pszName;
-    } folds[] = {
-        {s.FoldComments, SC_1C_PROP_FOLDCOMMENTS},
-        {s.FoldLoops, SC_1C_PROP_FOLDLOOPS},
-        {s.FoldConditions, SC_1C_PROP_FOLDCONDITIONS},
-        {s.FoldMethods, SC_1C_PROP_FOLDMETHODS},
-        {s.FoldCustomBlocks, SC_1C_PROP_FOLDCUSTOMBLOCKS},
-        {s.FoldSubConditions, SC_1C_PROP_FOLDSUBCONDITIONS},
-        {s.SkipInProcComments, SC_1C_PROP_SKIPINPROC},
-        {s.CustomWordsAsClasses, SC_1C_PROP_CUSTOMWORDSASCLASSES},
-    };
-    for (const auto &fold : folds) {
-        if (fold.bOn)
-            SetProperty(*this, fold.pszName, "1");
+// What the lexer folds, how folded blocks and their hints show, and the fold margin's
+// markers.
+void ApplyFoldingAndHints(CScintillaWnd &wnd, const CSettingsDlg &s) {
+    SetProperty(wnd, SC_1C_PROP_FOLD, "1");
+    // A switch that is off is left unset rather than sent as "0".
+    for (const FoldKind &kind : g_aFoldKinds) {
+        if (s.*kind.pbOn)
+            SetProperty(wnd, kind.pszProperty, "1");
     }
 
     WPARAM nFoldFlags = 0;
@@ -71,22 +53,22 @@ void CScintillaWnd::ApplySettings() {
     if (s.ShowFoldHints)
         nFoldFlags |= SC_FOLDFLAG_HINTS;
     if (nFoldFlags != 0)
-        SendSciMessage(SCI_SETFOLDFLAGS, nFoldFlags, 0);
+        wnd.SendSciMessage(SCI_SETFOLDFLAGS, nFoldFlags, 0);
 
-    SendSciMessage(SCI_SETMARGINMASKN, 2, static_cast<LPARAM>(SC_MASK_FOLDERS));
+    wnd.SendSciMessage(SCI_SETMARGINMASKN, 2, static_cast<LPARAM>(SC_MASK_FOLDERS));
     // A collapsed block whose header line is edited away would keep its lines hidden
     // with no header left to open them; the component opens such a block itself.
-    SendSciMessage(SCI_SETAUTOMATICFOLD, SC_AUTOMATICFOLD_CHANGE, 0);
-    SendSciMessage(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER,
-                   0);
-    SendSciMessage(SCI_SETMOUSEDWELLTIME, 300, 0);
-
-    SendSciMessage(SCI_STYLESETBACK, STYLE_CALLTIP, ::GetSysColor(COLOR_INFOBK));
-    SendSciMessage(SCI_STYLESETFORE, STYLE_CALLTIP, 0);
-    SendSciMessage(SCI_STYLESETBOLD, STYLE_CALLTIP, 0);
-    SendSciMessage(SCI_STYLESETITALIC, STYLE_CALLTIP, 0);
-    SendSciMessage(SCI_STYLESETFONT, STYLE_CALLTIP, Text("MS Sans Serif"));
-    SendSciMessage(SCI_STYLESETSIZE, STYLE_CALLTIP, 8);
+    wnd.SendSciMessage(SCI_SETAUTOMATICFOLD, SC_AUTOMATICFOLD_CHANGE, 0);
+    wnd.SendSciMessage(SCI_SETMODEVENTMASK,
+                       SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_PERFORMED_USER, 0);
+    // The hint of a folded block is a call tip shown when the mouse rests on it.
+    wnd.SendSciMessage(SCI_SETMOUSEDWELLTIME, 300, 0);
+    wnd.SendSciMessage(SCI_STYLESETBACK, STYLE_CALLTIP, ::GetSysColor(COLOR_INFOBK));
+    wnd.SendSciMessage(SCI_STYLESETFORE, STYLE_CALLTIP, 0);
+    wnd.SendSciMessage(SCI_STYLESETBOLD, STYLE_CALLTIP, 0);
+    wnd.SendSciMessage(SCI_STYLESETITALIC, STYLE_CALLTIP, 0);
+    wnd.SendSciMessage(SCI_STYLESETFONT, STYLE_CALLTIP, Text("MS Sans Serif"));
+    wnd.SendSciMessage(SCI_STYLESETSIZE, STYLE_CALLTIP, 8);
 
     const struct {
         int nMarker;
@@ -101,94 +83,131 @@ void CScintillaWnd::ApplySettings() {
         {SC_MARKNUM_FOLDERMIDTAIL, SC_MARK_TCORNER},
     };
     for (const auto &marker : foldMarkers)
-        SendSciMessage(SCI_MARKERDEFINE, marker.nMarker, marker.nSymbol);
+        wnd.SendSciMessage(SCI_MARKERDEFINE, marker.nMarker, marker.nSymbol);
     // The entry's colours are swapped on purpose: its background draws the outline.
     for (const auto &marker : foldMarkers)
-        SendSciMessage(SCI_MARKERSETFORE, marker.nMarker, s.FoldMarkers.m_crBack);
+        wnd.SendSciMessage(SCI_MARKERSETFORE, marker.nMarker, s.FoldMarkers.m_crBack);
     for (const auto &marker : foldMarkers)
-        SendSciMessage(SCI_MARKERSETBACK, marker.nMarker, s.FoldMarkers.m_crFore);
+        wnd.SendSciMessage(SCI_MARKERSETBACK, marker.nMarker, s.FoldMarkers.m_crFore);
+}
 
-    SendSciMessage(SCI_MARKERDEFINE, 0, SC_MARK_CIRCLE);
-    SendSciMessage(SCI_MARKERSETBACK, 0, s.Bookmark.m_crBack);
-    SendSciMessage(SCI_MARKERSETFORE, 0, s.Bookmark.m_crFore);
+// The bookmark marker and the three margins: line numbers, bookmarks, folds.
+void ApplyMargins(CScintillaWnd &wnd, const CSettingsDlg &s) {
+    wnd.SendSciMessage(SCI_MARKERDEFINE, 0, SC_MARK_CIRCLE);
+    wnd.SendSciMessage(SCI_MARKERSETBACK, 0, s.Bookmark.m_crBack);
+    wnd.SendSciMessage(SCI_MARKERSETFORE, 0, s.Bookmark.m_crFore);
 
-    SendSciMessage(SCI_SETFOLDMARGINCOLOUR, 1, s.FoldMargin.m_crFore);
-    SendSciMessage(SCI_SETFOLDMARGINHICOLOUR, 1, s.FoldMargin.m_crBack);
+    wnd.SendSciMessage(SCI_SETFOLDMARGINCOLOUR, 1, s.FoldMargin.m_crFore);
+    wnd.SendSciMessage(SCI_SETFOLDMARGINHICOLOUR, 1, s.FoldMargin.m_crBack);
 
     if (s.ShowLineNumbersMargin) {
         // Measured with the line numbers' own font, not the component's default.
-        SendSciMessage(SCI_STYLESETFONT, STYLE_LINENUMBER, Text(s.LineNumbers.m_strFont));
-        SendSciMessage(SCI_STYLESETSIZE, STYLE_LINENUMBER, s.LineNumbers.m_nSize);
+        wnd.SendSciMessage(SCI_STYLESETFONT, STYLE_LINENUMBER, Text(s.LineNumbers.m_strFont));
+        wnd.SendSciMessage(SCI_STYLESETSIZE, STYLE_LINENUMBER, s.LineNumbers.m_nSize);
     }
-    ShowLineNumbers(s.ShowLineNumbersMargin ? TRUE : FALSE);
-    SendSciMessage(SCI_SETMARGINWIDTHN, 1, static_cast<BYTE>(s.BMMarginWidth));
-    SendSciMessage(SCI_SETMARGINWIDTHN, 2, static_cast<BYTE>(s.FoldMarginWidth));
-    SendSciMessage(SCI_SETMARGINSENSITIVEN, 1, 1);
-    SendSciMessage(SCI_SETMARGINSENSITIVEN, 2, 1);
+    wnd.ShowLineNumbers(s.ShowLineNumbersMargin ? TRUE : FALSE);
+    wnd.SendSciMessage(SCI_SETMARGINWIDTHN, 1, static_cast<BYTE>(s.BMMarginWidth));
+    wnd.SendSciMessage(SCI_SETMARGINWIDTHN, 2, static_cast<BYTE>(s.FoldMarginWidth));
+    wnd.SendSciMessage(SCI_SETMARGINSENSITIVEN, 1, 1);
+    wnd.SendSciMessage(SCI_SETMARGINSENSITIVEN, 2, 1);
+}
 
-    SendSciMessage(SCI_STYLESETFONT, STYLE_DEFAULT, Text(s.BackGround.m_strFont));
-    SendSciMessage(SCI_STYLESETSIZE, STYLE_DEFAULT, s.BackGround.m_nSize);
-    SendSciMessage(SCI_STYLESETBACK, STYLE_DEFAULT, s.BackGround.m_crBack);
-    SendSciMessage(SCI_STYLESETFORE, STYLE_DEFAULT, 0);
-    SendSciMessage(SCI_STYLESETBOLD, STYLE_DEFAULT, 0);
-    SendSciMessage(SCI_STYLESETITALIC, STYLE_DEFAULT, 0);
+// The styles every lexer shares: the default, the paired braces and keywords, the
+// modified-line backgrounds and the indentation guides.
+void ApplyDefaultStyles(CScintillaWnd &wnd, const CSettingsDlg &s) {
+    wnd.SendSciMessage(SCI_STYLESETFONT, STYLE_DEFAULT, Text(s.BackGround.m_strFont));
+    wnd.SendSciMessage(SCI_STYLESETSIZE, STYLE_DEFAULT, s.BackGround.m_nSize);
+    wnd.SendSciMessage(SCI_STYLESETBACK, STYLE_DEFAULT, s.BackGround.m_crBack);
+    wnd.SendSciMessage(SCI_STYLESETFORE, STYLE_DEFAULT, 0);
+    wnd.SendSciMessage(SCI_STYLESETBOLD, STYLE_DEFAULT, 0);
+    wnd.SendSciMessage(SCI_STYLESETITALIC, STYLE_DEFAULT, 0);
 
-    ApplyStyleEntry(*this, STYLE_BRACELIGHT, s.Brace);
-    ApplyStyleEntry(*this, STYLE_PAIREDWORD, s.Bracket);
-    SendSciMessage(SCI_STYLESETBACK, STYLE_MODIFIED, s.ModifiedLine.m_crBack);
-    SendSciMessage(SCI_STYLESETBACK, STYLE_MODIFIEDSAVED, s.ModifiedLine2.m_crBack);
+    ApplyStyleEntry(wnd, STYLE_BRACELIGHT, s.Brace);
+    ApplyStyleEntry(wnd, STYLE_PAIREDWORD, s.Bracket);
+    wnd.SendSciMessage(SCI_STYLESETBACK, STYLE_MODIFIED, s.ModifiedLine.m_crBack);
+    wnd.SendSciMessage(SCI_STYLESETBACK, STYLE_MODIFIEDSAVED, s.ModifiedLine2.m_crBack);
 
     if (s.ShowIndents) {
-        SendSciMessage(SCI_SETINDENTATIONGUIDES, 1, 0);
-        SendSciMessage(SCI_STYLESETFORE, STYLE_INDENTGUIDE, s.Indent.m_crFore);
-        SendSciMessage(SCI_STYLESETBACK, STYLE_INDENTGUIDE, s.Indent.m_crBack);
+        wnd.SendSciMessage(SCI_SETINDENTATIONGUIDES, 1, 0);
+        wnd.SendSciMessage(SCI_STYLESETFORE, STYLE_INDENTGUIDE, s.Indent.m_crFore);
+        wnd.SendSciMessage(SCI_STYLESETBACK, STYLE_INDENTGUIDE, s.Indent.m_crBack);
     }
+}
 
-    // The host document keeps CR LF lines; so does the component, and it keeps no
-    // undo history of its own.
-    SendSciMessage(SCI_SETEOLMODE, SC_EOL_CRLF, 0);
-    SendSciMessage(SCI_CONVERTEOLS, SC_EOL_CRLF, 0);
-    SendSciMessage(SCI_SETUNDOCOLLECTION, 0, 0);
-    SendSciMessage(SCI_EMPTYUNDOBUFFER, 0, 0);
-    // A rectangle is typed into and pasted into on each of its lines. Several
-    // selections (Ctrl and a click) stay off: a rectangle is the one kind of
-    // selection beyond the host's one range.
-    SendSciMessage(SCI_SETMULTIPLESELECTION, 0, 0);
-    SendSciMessage(SCI_SETADDITIONALSELECTIONTYPING, 1, 0);
-    SendSciMessage(SCI_SETMULTIPASTE, SC_MULTIPASTE_EACH, 0);
+// The host document keeps CR LF lines; so does the component, and it keeps no undo
+// history of its own. A rectangle is typed into and pasted into on each of its lines.
+// Several selections (Ctrl and a click) stay off: a rectangle is the one kind of
+// selection beyond the host's one range.
+void ApplyLineModel(CScintillaWnd &wnd) {
+    wnd.SendSciMessage(SCI_SETEOLMODE, SC_EOL_CRLF, 0);
+    wnd.SendSciMessage(SCI_CONVERTEOLS, SC_EOL_CRLF, 0);
+    wnd.SendSciMessage(SCI_SETUNDOCOLLECTION, 0, 0);
+    wnd.SendSciMessage(SCI_EMPTYUNDOBUFFER, 0, 0);
+    wnd.SendSciMessage(SCI_SETMULTIPLESELECTION, 0, 0);
+    wnd.SendSciMessage(SCI_SETADDITIONALSELECTIONTYPING, 1, 0);
+    wnd.SendSciMessage(SCI_SETMULTIPASTE, SC_MULTIPASTE_EACH, 0);
+}
 
-    SendSciMessage(SCI_SETEDGEMODE, EDGE_LINE, 0);
-    SendSciMessage(SCI_SETEDGECOLOUR, s.LimitLine.m_crBack, 0);
-    SendSciMessage(SCI_SETEDGECOLUMN, s.LimitLinePos, 0);
-    SendSciMessage(SCI_USEPOPUP, 0, 0);
+// The ruler line, the context menu, how the caret scrolls the text, the selection's
+// colours and the caret line.
+void ApplyEdgeScrollSelection(CScintillaWnd &wnd, const CSettingsDlg &s) {
+    wnd.SendSciMessage(SCI_SETEDGEMODE, EDGE_LINE, 0);
+    wnd.SendSciMessage(SCI_SETEDGECOLOUR, s.LimitLine.m_crBack, 0);
+    wnd.SendSciMessage(SCI_SETEDGECOLUMN, s.LimitLinePos, 0);
+    wnd.SendSciMessage(SCI_USEPOPUP, 0, 0);
 
     if (s.PageScroll)
-        SendSciMessage(SCI_SETYCARETPOLICY, CARET_JUMPS, 0);
+        wnd.SendSciMessage(SCI_SETYCARETPOLICY, CARET_JUMPS, 0);
     else
-        SendSciMessage(SCI_SETYCARETPOLICY, CARET_SLOP | CARET_STRICT | CARET_EVEN, 1);
+        wnd.SendSciMessage(SCI_SETYCARETPOLICY, CARET_SLOP | CARET_STRICT | CARET_EVEN, 1);
 
-    SendSciMessage(SCI_SETSELBACK, 1, s.SelText.m_crBack);
+    wnd.SendSciMessage(SCI_SETSELBACK, 1, s.SelText.m_crBack);
     if (s.SelText.m_crFore == crKeepTextColours)
-        SendSciMessage(SCI_SETSELFORE, 0, 0);
+        wnd.SendSciMessage(SCI_SETSELFORE, 0, 0);
     else if (s.InvertSelection)
-        SendSciMessage(SCI_SETSELFORE, 0, -1);
+        wnd.SendSciMessage(SCI_SETSELFORE, 0, -1);
     else
-        SendSciMessage(SCI_SETSELFORE, 1, s.SelText.m_crFore);
+        wnd.SendSciMessage(SCI_SETSELFORE, 1, s.SelText.m_crFore);
 
     if (s.ShowCurrentLine) {
-        SendSciMessage(SCI_SETCARETLINEVISIBLE, 1, 0);
+        wnd.SendSciMessage(SCI_SETCARETLINEVISIBLE, 1, 0);
         const LPARAM lPairedOnText = (s.BackGround.m_crBack == s.Bracket.m_crBack) ? -1 : 0;
-        SendSciMessage(SCI_SETCARETLINEBACK, s.CurrentLine.m_crBack, lPairedOnText);
+        wnd.SendSciMessage(SCI_SETCARETLINEBACK, s.CurrentLine.m_crBack, lPairedOnText);
     }
+}
 
-    SendSciMessage(SCI_SETLINENUMBERSTEP, s.LineNumbersRange, 0);
-    SendSciMessage(SCI_SETMARGINRIGHT, 0, static_cast<BYTE>(s.TextMarginRight));
-    SendSciMessage(SCI_SETMARGINLEFT, 0, static_cast<BYTE>(s.TextMarginLeft));
-    SendSciMessage(SCI_SETZOOM, static_cast<WPARAM>(static_cast<int>(static_cast<short>(s.Zoom))),
-                   0);
-    m_bCopyOnSelection = s.CopyOnSelection ? TRUE : FALSE;
-    if (m_bCopyOnSelection)
-        SendSciMessage(SCI_ENABLECOPYONSELECT, 0, 0);
+// The line-number step, the text's own margins, the zoom and copy on selection.
+void ApplyExtras(CScintillaWnd &wnd, const CSettingsDlg &s) {
+    wnd.SendSciMessage(SCI_SETLINENUMBERSTEP, s.LineNumbersRange, 0);
+    wnd.SendSciMessage(SCI_SETMARGINRIGHT, 0, static_cast<BYTE>(s.TextMarginRight));
+    wnd.SendSciMessage(SCI_SETMARGINLEFT, 0, static_cast<BYTE>(s.TextMarginLeft));
+    wnd.SendSciMessage(SCI_SETZOOM,
+                       static_cast<WPARAM>(static_cast<int>(static_cast<short>(s.Zoom))), 0);
+    wnd.m_bCopyOnSelection = s.CopyOnSelection ? TRUE : FALSE;
+    if (wnd.m_bCopyOnSelection)
+        wnd.SendSciMessage(SCI_ENABLECOPYONSELECT, 0, 0);
+}
+
+}  // namespace
+
+void CScintillaWnd::ApplySettings() {
+    const CSettingsDlg &s = *g_pSettings;
+
+    CWnd *pParent = CWnd::FromHandle(::GetParent(m_hWnd));
+    // Input handling reaches the view through this pointer; any other parent gets none.
+    m_pView = dynamic_cast<CEditorOwner *>(pParent);
+    // The owner's host editor types Enter and Tab; the component must not as well.
+    if (m_pView)
+        ClearHostKeyBindings();
+
+    SendSciMessage(SCI_CLEARDOCUMENTSTYLE, 0, 0);
+    ApplyCaret(*this, s);
+    ApplyFoldingAndHints(*this, s);
+    ApplyMargins(*this, s);
+    ApplyDefaultStyles(*this, s);
+    ApplyLineModel(*this);
+    ApplyEdgeScrollSelection(*this, s);
+    ApplyExtras(*this, s);
 }
 
 // Call tips use their own style, with tab stops one editor tab wide.
@@ -201,40 +220,39 @@ void CScintillaWnd::ApplyCallTipTabs(int nStyle) {
 void CScintillaWnd::ApplyBuiltinStyles() {
     const CSettingsDlg &s = *g_pSettings;
     // Plain text: the background entry's look with the colour of unknown characters.
-    SendSciMessage(SCI_STYLESETBACK, 0, s.BackGround.m_crBack);
-    SendSciMessage(SCI_STYLESETFORE, 0, s.Unknown.m_crFore);
-    SendSciMessage(SCI_STYLESETBOLD, 0, s.BackGround.m_bBold);
-    SendSciMessage(SCI_STYLESETITALIC, 0, s.BackGround.m_bItalic);
-    SendSciMessage(SCI_STYLESETSIZE, 0, s.BackGround.m_nSize);
-    SendSciMessage(SCI_STYLESETFONT, 0, Text(s.BackGround.m_strFont));
+    SendSciMessage(SCI_STYLESETBACK, SCE_1C_DEFAULT, s.BackGround.m_crBack);
+    SendSciMessage(SCI_STYLESETFORE, SCE_1C_DEFAULT, s.Unknown.m_crFore);
+    SendSciMessage(SCI_STYLESETBOLD, SCE_1C_DEFAULT, s.BackGround.m_bBold);
+    SendSciMessage(SCI_STYLESETITALIC, SCE_1C_DEFAULT, s.BackGround.m_bItalic);
+    SendSciMessage(SCI_STYLESETSIZE, SCE_1C_DEFAULT, s.BackGround.m_nSize);
+    SendSciMessage(SCI_STYLESETFONT, SCE_1C_DEFAULT, Text(s.BackGround.m_strFont));
 
-    ApplyStyleEntry(*this, 1, s.Comment);
-    ApplyStyleEntry(*this, 4, s.String);
-    ApplyStyleEntry(*this, 2, s.Number);
-    ApplyStyleEntry(*this, 5, s.Date);
-    ApplyStyleEntry(*this, 3, s.KeyWord);
-    ApplyStyleEntry(*this, 6, s.Operator);
-    ApplyStyleEntry(*this, 7, s.Identifier);
-    ApplyStyleEntry(*this, 8, s.UserKeyWords);
-    ApplyStyleEntry(*this, 9, s.GlobalMethods);
-    ApplyCallTipTabs(4);
+    ApplyStyleEntry(*this, SCE_1C_COMMENT, s.Comment);
+    ApplyStyleEntry(*this, SCE_1C_STRING, s.String);
+    ApplyStyleEntry(*this, SCE_1C_NUMBER, s.Number);
+    ApplyStyleEntry(*this, SCE_1C_DATE, s.Date);
+    ApplyStyleEntry(*this, SCE_1C_KEYWORD, s.KeyWord);
+    ApplyStyleEntry(*this, SCE_1C_OPERATOR, s.Operator);
+    ApplyStyleEntry(*this, SCE_1C_IDENTIFIER, s.Identifier);
+    ApplyStyleEntry(*this, SCE_1C_EXTRAWORD, s.UserKeyWords);
+    ApplyStyleEntry(*this, SCE_1C_GLOBALMETHOD, s.GlobalMethods);
+    ApplyCallTipTabs(SCE_1C_STRING);
 }
 
-// The two fixed set-ups below colour only the text; the lexers' style numbers are
-// those of Lexilla's VB lexer (default, comment, string, number, keyword, operator,
-// identifier) and C++ lexer (comment, default, line comment, string, number, word,
-// operator, identifier).
+// The two fixed set-ups below colour only the text, with Lexilla's VB and C++ lexers'
+// own styles.
 void CScintillaWnd::ApplyVBScriptStyles() {
     const struct {
         int nStyle;
         COLORREF crFore;
     } styles[] = {
-        {0, 0x000000}, {1, 0x008000}, {4, 0x000000}, {2, 0x000000},
-        {3, 0x0000FF}, {6, 0x0000FF}, {7, 0xFF0000},
+        {SCE_B_DEFAULT, 0x000000}, {SCE_B_COMMENT, 0x008000}, {SCE_B_STRING, 0x000000},
+        {SCE_B_NUMBER, 0x000000}, {SCE_B_KEYWORD, 0x0000FF}, {SCE_B_OPERATOR, 0x0000FF},
+        {SCE_B_IDENTIFIER, 0xFF0000},
     };
     for (const auto &style : styles)
         SendSciMessage(SCI_STYLESETFORE, style.nStyle, style.crFore);
-    ApplyCallTipTabs(4);
+    ApplyCallTipTabs(SCE_B_STRING);
 }
 
 void CScintillaWnd::ApplyJavaScriptStyles() {
@@ -242,10 +260,11 @@ void CScintillaWnd::ApplyJavaScriptStyles() {
         int nStyle;
         COLORREF crFore;
     } styles[] = {
-        {1, 0x008000}, {0, 0x000000}, {2, 0x008000}, {6, 0x000000},
-        {4, 0x000000}, {5, 0x0000FF}, {10, 0x0000FF}, {11, 0xFF0000},
+        {SCE_C_COMMENT, 0x008000}, {SCE_C_DEFAULT, 0x000000}, {SCE_C_COMMENTLINE, 0x008000},
+        {SCE_C_STRING, 0x000000}, {SCE_C_NUMBER, 0x000000}, {SCE_C_WORD, 0x0000FF},
+        {SCE_C_OPERATOR, 0x0000FF}, {SCE_C_IDENTIFIER, 0xFF0000},
     };
     for (const auto &style : styles)
         SendSciMessage(SCI_STYLESETFORE, style.nStyle, style.crFore);
-    ApplyCallTipTabs(6);
+    ApplyCallTipTabs(SCE_C_STRING);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/brace_match.h"
+#include "editor/fold_kinds.h"
 #include "settings/settings.h"
 
 namespace {
@@ -290,18 +291,10 @@ void CScintillaWnd::ExpandAll() {
 void CScintillaWnd::FoldOnOpen() {
     const CSettingsDlg &s = *g_pSettings;
     WPARAM nKinds = 0;
-    if (s.FoldCustomBlocksOnOpen)
-        nKinds |= 1;
-    if (s.FoldCommentsOnOpen)
-        nKinds |= 2;
-    if (s.FoldMethodsOnOpen)
-        nKinds |= 4;
-    if (s.FoldConditionsOnOpen)
-        nKinds |= 8;
-    if (s.FoldLoopsOnOpen)
-        nKinds |= 16;
-    if (s.FoldSubConditionsOnOpen)
-        nKinds |= 32;
+    for (const FoldKind &kind : g_aFoldKinds) {
+        if (kind.pbFoldOnOpen && s.*kind.pbFoldOnOpen)
+            nKinds |= kind.nKind;
+    }
     SendSciMessage(SCI_FOLDKINDS, nKinds, static_cast<LPARAM>(s.FoldCountLimit));
 }
 

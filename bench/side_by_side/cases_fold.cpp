@@ -81,7 +81,7 @@ void RunFolding(Context &context) {
     // into the same module opened unfolded.
     void *state = Block(32);
     const auto foldState = [&] {
-        double ms = Timed([&] { ours.Call(SCI_FOLDKINDS, 4, 0); },
+        double ms = Timed([&] { ours.Call(SCI_FOLDKINDS, SC_FOLDKIND_PROCEDURES, 0); },
                           [&] { state = reinterpret_cast<void *>(ours.Call(SCI_GETFOLDSTATE, reinterpret_cast<uptr_t>(state))); },
                           ours);
         ms += Timed(expand, [&] { ours.Call(SCI_SETFOLDSTATE, reinterpret_cast<uptr_t>(state)); }, ours);

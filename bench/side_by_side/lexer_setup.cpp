@@ -5,6 +5,7 @@
 
 #include "editors.h"
 
+#include "editor/fold_kinds.h"
 #include "settings/settings.h"
 #include "view/keyword_lists.h"
 
@@ -23,21 +24,13 @@ void BuiltinWords(const Editor &editor) {
     editor.Call(SCI_SETKEYWORDS, 3, static_cast<LPCSTR>(s.CloseFoldKeyWords));
 }
 
+// The plug-in's own switches, as its set-up sends them.
 void FoldProperties(const Editor &editor) {
     const CSettingsDlg &s = *g_pSettings;
-    editor.SetProperty("fold", "1");
-    const struct {
-        BOOL on;
-        const char *name;
-    } folds[] = {
-        {s.FoldComments, "fold.comments"},         {s.FoldLoops, "fold.loops"},
-        {s.FoldConditions, "fold.conditions"},     {s.FoldMethods, "fold.methods"},
-        {s.FoldCustomBlocks, "fold.customblocks"}, {s.FoldSubConditions, "fold.subconditions"},
-        {s.SkipInProcComments, "fold.skip.inproc"},
-    };
-    for (const auto &fold : folds) {
-        if (fold.on)
-            editor.SetProperty(fold.name, "1");
+    editor.SetProperty(SC_1C_PROP_FOLD, "1");
+    for (const FoldKind &kind : g_aFoldKinds) {
+        if (s.*kind.pbOn)
+            editor.SetProperty(kind.pszProperty, "1");
     }
 }
 
