@@ -1,6 +1,8 @@
 // Command routing in an MDI frame: active child, its active view, the view's document,
 // the application and the targets attached to it; update handlers enable and check.
-#include "afx_test_support.h"
+#include <afxwin.h>
+
+#include "support/pump.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

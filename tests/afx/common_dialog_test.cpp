@@ -1,7 +1,7 @@
 // The real common dialogs: the colour dialog starts at the given colour, and the font
 // dialog built from a character format runs a hook put in front of the library's. The
 // library's modal dialogs, common ones included, open centred over their owner.
-#include "afx_test_support.h"
+#include <afxwin.h>
 #include "ext/testext.h"
 #include <afxdlgs.h>
 #include <gtest/gtest.h>

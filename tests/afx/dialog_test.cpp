@@ -1,6 +1,8 @@
 // Dialogs from a template of an extension library, with data exchange of each kind; a
 // bad number stops the exchange with the library's message and the focus on the field.
-#include "afx_test_support.h"
+#include <afxwin.h>
+
+#include "support/message_boxes.h"
 #include "ext/testext.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -89,7 +91,7 @@ protected:
 }
 
 TEST_F(DialogTest, BadNumberStopsTheExchangeUntilItIsMended) {
-    CapturedMessageBoxes boxes;
+    MessageBoxCapture boxes;
     CExchangeDlg dlg;
     dlg.m_bDriveModal = true;
     boxes.onShow = [&dlg](const std::string&) {
@@ -100,8 +102,8 @@ TEST_F(DialogTest, BadNumberStopsTheExchangeUntilItIsMended) {
     EXPECT_EQ(IDOK, dlg.DoModal());
 
     EXPECT_EQ("старое", dlg.m_strShownName);   // towards the controls first
-    ASSERT_EQ(1u, boxes.texts.size());
-    EXPECT_EQ(AFX_TEXT_PARSE_BYTE, boxes.texts[0]);
+    ASSERT_EQ(1u, boxes.Texts().size());
+    EXPECT_EQ(AFX_TEXT_PARSE_BYTE, boxes.Texts()[0]);
     EXPECT_TRUE(dlg.m_bFocusOnLevel);
     // Bound before the bad field: new values; from it on: the old ones; the rest of the
     // exchange did not run.
@@ -140,7 +142,7 @@ TEST_F(DialogTest, NumberFieldsAcceptWholeNumbersOfTheirKindOnly) {
         { IDC_OFFSET, "32768", false, 0 },
         { IDC_OFFSET, "0x10", false, 0 },
     };
-    CapturedMessageBoxes boxes;
+    MessageBoxCapture boxes;
     CExchangeDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_EXCHANGE));
     for (const Case& c : cases) {
@@ -149,18 +151,18 @@ TEST_F(DialogTest, NumberFieldsAcceptWholeNumbersOfTheirKindOnly) {
         dlg.SetDlgItemText(IDC_LEVEL, "1");
         dlg.SetDlgItemText(IDC_OFFSET, "1");
         dlg.SetDlgItemText(c.nIDC, c.text);
-        boxes.texts.clear();
+        boxes.Clear();
         EXPECT_EQ(c.ok, (bool)dlg.UpdateData(TRUE));
         if (c.ok) {
             long long value = c.nIDC == IDC_COUNT ? (long long)dlg.m_nCount
                 : c.nIDC == IDC_LEVEL ? (long long)dlg.m_nLevel : (long long)dlg.m_nOffset;
             EXPECT_EQ(c.value, value);
-            EXPECT_TRUE(boxes.texts.empty());
+            EXPECT_TRUE(boxes.Texts().empty());
         } else {
             const char* expected = c.nIDC == IDC_COUNT ? AFX_TEXT_PARSE_UINT
                 : c.nIDC == IDC_LEVEL ? AFX_TEXT_PARSE_BYTE : AFX_TEXT_PARSE_INT;
-            ASSERT_EQ(1u, boxes.texts.size());
-            EXPECT_EQ(expected, boxes.texts[0]);
+            ASSERT_EQ(1u, boxes.Texts().size());
+            EXPECT_EQ(expected, boxes.Texts()[0]);
         }
     }
     dlg.DestroyWindow();

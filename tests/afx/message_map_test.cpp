@@ -1,6 +1,6 @@
 // Message maps: a derived map before its base map, Default() handing the message on
 // unchanged to the window class's own procedure, and what the library sees first.
-#include "afx_test_support.h"
+#include <afxwin.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

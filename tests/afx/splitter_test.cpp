@@ -1,6 +1,6 @@
 // The splitter: Create found at its ordinal, and pane views created through the
 // CreateView slot of the splitter's table, so that a replaced slot decides the class.
-#include "afx_test_support.h"
+#include <afxwin.h>
 #include <afxext.h>
 #include <afxvslot.h>
 #include <gtest/gtest.h>

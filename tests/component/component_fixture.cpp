@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "support/pump.h"
+
 namespace component_test {
 
 std::vector<SCNotification> Component::notifications;
@@ -107,11 +109,7 @@ std::string Component::Styles(int line) {
 void Component::Pump(int milliseconds) {
     const DWORD until = GetTickCount() + milliseconds;
     while (static_cast<int>(until - GetTickCount()) > 0) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
+        PumpMessages();
         Sleep(10);
     }
 }

@@ -9,26 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include <afxtest.h>
-
 #include "editor/scintilla_wnd.h"
 #include "settings/settings.h"
-#include "clipboard_text.h"
+#include "support/plugin_globals.h"
+#include "support/clipboard_text.h"
 #include "message_recorder.h"
-
-// Message boxes of the code under test land here instead of on the screen.
-struct CapturedBox {
-    std::string strText;
-    UINT nType;
-};
-std::vector<CapturedBox> &CapturedMessageBoxes();
-void CaptureMessageBoxes();
 
 class EditorFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        CaptureMessageBoxes();
-        CapturedMessageBoxes().clear();
+        MessageBoxes().Clear();
         ASSERT_NE(LoadLibraryA("Scintilla.dll"), nullptr);
         m_pSettings = new CSettingsDlg;
         g_pSettings = m_pSettings;

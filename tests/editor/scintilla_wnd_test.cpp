@@ -8,14 +8,13 @@ namespace {
 class ComponentWindow : public EditorFixture {};
 
 TEST(ComponentWindowUncreated, SendSciMessageNamesTheMessageAndAnswersZero) {
-    CaptureMessageBoxes();
-    CapturedMessageBoxes().clear();
+    MessageBoxes().Clear();
     CScintillaWnd wnd;
     EXPECT_EQ(wnd.GetCurrentPos(), 0);
-    ASSERT_EQ(CapturedMessageBoxes().size(), 1u);
-    EXPECT_EQ(CapturedMessageBoxes()[0].strText,
+    ASSERT_EQ(MessageBoxes().Texts().size(), 1u);
+    EXPECT_EQ(MessageBoxes().Texts()[0],
               "SendSciMessage: pDirectFunction or pDirectPointer is NULL while sending msg 2008");
-    EXPECT_EQ(CapturedMessageBoxes()[0].nType & MB_ICONMASK, 0u);
+    EXPECT_EQ(MessageBoxes().Types()[0] & MB_ICONMASK, 0u);
 }
 
 TEST_F(ComponentWindow, CreationFetchesTheDirectChannel) {
@@ -23,7 +22,7 @@ TEST_F(ComponentWindow, CreationFetchesTheDirectChannel) {
     EXPECT_EQ(wnd.GetDlgCtrlID(), 10017);
     wnd.SetText("abc");
     EXPECT_EQ(Text(), "abc");
-    EXPECT_TRUE(CapturedMessageBoxes().empty());
+    EXPECT_TRUE(MessageBoxes().Texts().empty());
 }
 
 TEST_F(ComponentWindow, SetTextIgnoresNullAndEmptiesOnEmpty) {

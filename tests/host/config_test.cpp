@@ -148,7 +148,7 @@ TEST(HostConfiguration, AFailedSaveSaysWhyAndKeepsTheOldFile) {
     ASSERT_EQ(1u, boxes.Texts().size());
     EXPECT_NE(std::string::npos, boxes.Texts()[0].find("Invoice.txt")) << boxes.Texts()[0];
 
-    boxes.Texts().clear();
+    boxes.Clear();
     CConfigCont noFolder;
     EXPECT_EQ(0, noFolder.DoFileSave());
     EXPECT_EQ(1u, boxes.Texts().size());

@@ -22,11 +22,6 @@ VOID CALLBACK AnswerTimer(HWND, UINT, UINT_PTR idEvent, DWORD) {
     fn(hDlg);
 }
 
-int AFXAPI CaptureMessageBox(LPCSTR lpszText, UINT) {
-    MessageBoxCapture::Texts().push_back(lpszText);
-    return IDOK;
-}
-
 }  // namespace
 
 ModuleWindow::ModuleWindow(const char* pszText, CRuntimeClass* pViewClass, CTextDocument* pDoc)
@@ -71,19 +66,6 @@ void ModuleWindow::KeyDown(UINT vk) {
 void ModuleWindow::Command(UINT nID) {
     // As the main frame's menu and accelerators send it: the frame routes it to its view.
     ::SendMessageA(m_pFrame->GetSafeHwnd(), WM_COMMAND, nID, 0);
-}
-
-MessageBoxCapture::MessageBoxCapture() : m_pfnOld(AfxSetMessageBoxHook(CaptureMessageBox)) {
-    Texts().clear();
-}
-
-MessageBoxCapture::~MessageBoxCapture() {
-    AfxSetMessageBoxHook(m_pfnOld);
-}
-
-std::vector<std::string>& MessageBoxCapture::Texts() {
-    static std::vector<std::string> texts;
-    return texts;
 }
 
 void AnswerNextDialog(std::function<void(HWND hDlg)> fnAnswer) {

@@ -1,14 +1,15 @@
-// Window-level fixtures of the host tests: a frame showing one module view, message
-// boxes captured, and modal dialogs answered from inside their own message loop.
+// Window-level fixtures of the host tests: a frame showing one module view, and modal
+// dialogs answered from inside their own message loop.
 #pragma once
 
-#include <afxtest.h>
 #include <afxwin.h>
 #include <text_editor.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "support/message_boxes.h"
 
 // A frame with a CBodyTextView (or another view class) on a document of its own.
 class ModuleWindow {
@@ -34,17 +35,6 @@ private:
     bool m_bOwnDoc;
     CFrameWnd* m_pFrame;
     CTextEditor* m_pEditor;
-};
-
-// Message boxes go to a list instead of the screen while one of these lives.
-class MessageBoxCapture {
-public:
-    MessageBoxCapture();
-    ~MessageBoxCapture();
-    static std::vector<std::string>& Texts();
-
-private:
-    AFX_MESSAGEBOX_HOOK m_pfnOld;
 };
 
 // The next modal dialog of this thread is handed to fnAnswer once it is up (from a

@@ -3,7 +3,7 @@
 // working through the call-throughs.
 #include "intercept/hooks.h"
 
-#include "message_capture.h"
+#include "support/message_boxes.h"
 #include "plugin/plugin.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ TEST(HookTable, AMissingRoutineIsReportedAndTheRestInstalls) {
     const int nMissing = 2;
     entries[nMissing].pszName = "?_Replace@CTextDocument@@IAEXPBDH@Z";
 
-    MessageCapture messages;
+    MessageBoxCapture messages;
     InstallWrappers(entries.data(), nEntries);
 
     EXPECT_EQ(messages.Texts(),
@@ -96,7 +96,7 @@ TEST(InstallHooks, PatchesEveryRoutineAndTheFrameAndTheHostStillWorks) {
     ASSERT_NE(ppSlot, nullptr);
     void* pHostOnCommand = *ppSlot;
 
-    MessageCapture messages;
+    MessageBoxCapture messages;
     InstallHooks();
     EXPECT_TRUE(messages.Texts().empty());
 

@@ -1,7 +1,7 @@
 // The code-patch wrapper on real routines of a DLL of ours, patched in memory.
 #include "intercept/method_wrapper.h"
 
-#include "message_capture.h"
+#include "support/message_boxes.h"
 #include "probe/probe.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +85,7 @@ protected:
     NoteWrapper m_note;
     void* m_pRoutine = nullptr;
     std::vector<BYTE> m_abOwn;
-    MessageCapture m_messages;
+    MessageBoxCapture m_messages;
 };
 
 TEST_F(MethodWrapperTest, DoWrapWritesTheJumpAndKeepsTheRoutinesBytes) {

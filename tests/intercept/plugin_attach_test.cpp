@@ -1,7 +1,7 @@
 // The plug-in as the Configurator meets it: Vexilo.dll loaded by the extension host
 // and attached to a main frame; from then on a host splitter asked for the module
 // view creates the plug-in's view.
-#include "message_capture.h"
+#include "support/message_boxes.h"
 
 #include <convig_service.h>
 #include <plugin_loader.h>
@@ -34,7 +34,7 @@ TEST(PluginAttach, AModuleSplitterCreatesThePluginsViewInPlaceOfTheHostView) {
     CConvigService service;
     service.SetBaseDirectory(szTemp);
 
-    MessageCapture messages;
+    MessageBoxCapture messages;
     ASSERT_TRUE(LoadPlugin(&service, "Vexilo.dll"));
     CFrameWnd* pMainFrame = new CFrameWnd;
     ASSERT_TRUE(pMainFrame->Create(nullptr, "Конфигуратор"));

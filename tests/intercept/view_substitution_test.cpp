@@ -6,7 +6,7 @@
 #include "intercept/view_substitution.h"
 
 #include "host_fixture.h"
-#include "message_capture.h"
+#include "support/message_boxes.h"
 #include "view/editor_view.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ protected:
         CWnd* pPane = pSplitter->GetPane(row, col);
         return pPane ? pPane->GetRuntimeClass() : nullptr;
     }
-    MessageCapture m_messages;
+    MessageBoxCapture m_messages;
 };
 
 TEST_F(ViewSubstitutionTest, EachHostSplitterClassIsPatchedAtItsFirstCreation) {

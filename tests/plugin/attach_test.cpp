@@ -3,9 +3,8 @@
 // ctest starts this program once per scenario with a filter.
 #include <gtest/gtest.h>
 
-#include <afxtest.h>
-
 #include "metadata.h"
+#include "support/message_boxes.h"
 #include "test_host.h"
 
 namespace {
@@ -14,13 +13,6 @@ typedef int(__cdecl* PFN_SET_CONVIG_SERVICE)(CConvigService*);
 typedef int(__cdecl* PFN_ATTACH)(CFrameWnd*);
 typedef int(__cdecl* PFN_MSG_LINE)(LPCSTR);
 
-std::vector<std::string> g_messageBoxes;
-
-int AFXAPI CaptureMessageBox(LPCSTR lpszText, UINT) {
-    g_messageBoxes.push_back(lpszText);
-    return IDOK;
-}
-
 class Attach : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,7 +20,6 @@ protected:
         if (s_bUsed)
             GTEST_SKIP() << "one attach per process: run the scenarios one by one";
         s_bUsed = true;
-        AfxSetMessageBoxHook(CaptureMessageBox);
         m_pFrame = CreateMainFrame();
         m_hPlugin = LoadLibraryA("Vexilo.dll");
         ASSERT_TRUE(m_hPlugin != NULL);
@@ -52,6 +43,7 @@ protected:
 
     HMENU MainMenu() const { return ::GetMenu(m_pFrame->GetSafeHwnd()); }
 
+    MessageBoxCapture m_boxes;
     CRecordingService m_service;
     CFrameWnd* m_pFrame = NULL;
     HMODULE m_hPlugin = NULL;
@@ -91,7 +83,7 @@ TEST_F(Attach, MainMenu) {
     // The host calls attach once; a second call changes nothing.
     EXPECT_EQ(0, RunAttach());
     EXPECT_EQ(6, GetMenuItemCount(hMenuBar));
-    EXPECT_TRUE(g_messageBoxes.empty()) << g_messageBoxes.front();
+    EXPECT_TRUE(m_boxes.Texts().empty()) << m_boxes.Texts().front();
 
     // After attach the message line reaches the host's back end.
     auto pfnMsgLine = ExportOf<PFN_MSG_LINE>(m_hPlugin, "MsgLine");
@@ -123,7 +115,7 @@ TEST_F(Attach, EmbeddedMenu) {
         EXPECT_NE("Tintra", MenuItemText(hMenuBar, i));
     CCmdTarget* pTarget = NULL;
     EXPECT_TRUE(SettingsCommandHandled(&pTarget));
-    EXPECT_TRUE(g_messageBoxes.empty()) << g_messageBoxes.front();
+    EXPECT_TRUE(m_boxes.Texts().empty()) << m_boxes.Texts().front();
 }
 
 }  // namespace

@@ -77,11 +77,3 @@ std::string NewBaseDirectory() {
 void WriteTextFile(const std::string& strPath, const std::string& strText) {
     std::ofstream(strPath, std::ios::binary) << strText;
 }
-
-void PumpMessages() {
-    MSG msg;
-    while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}

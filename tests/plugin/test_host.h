@@ -10,6 +10,7 @@
 
 #include "app_frame.h"
 #include "convig_service.h"
+#include "support/pump.h"
 
 class CRecordingService : public CConvigService {
 public:
@@ -55,6 +56,3 @@ template <typename TFunction>
 TFunction ExportOf(HMODULE hModule, LPCSTR pszName) {
     return reinterpret_cast<TFunction>(reinterpret_cast<void*>(GetProcAddress(hModule, pszName)));
 }
-
-// Processes the messages that are waiting.
-void PumpMessages();

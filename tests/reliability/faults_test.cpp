@@ -87,12 +87,12 @@ TEST_P(FailedSave, HostSaysSoFileStaysAndLinesStayModified) {
     EXPECT_EQ(modified, "01100");
 
     GetParam().make(m_strPath);
-    CapturedMessageBoxes().clear();
+    MessageBoxes().Clear();
     EXPECT_EQ(pDoc->DoFileSave(), 0);
     GetParam().undo(m_strPath);
-    ASSERT_EQ(CapturedMessageBoxes().size(), 1u);
-    EXPECT_NE(CapturedMessageBoxes()[0].strText.find(m_strPath.substr(m_strPath.rfind('\\') + 1)), std::string::npos)
-        << CapturedMessageBoxes()[0].strText;
+    ASSERT_EQ(MessageBoxes().Texts().size(), 1u);
+    EXPECT_NE(MessageBoxes().Texts()[0].find(m_strPath.substr(m_strPath.rfind('\\') + 1)), std::string::npos)
+        << MessageBoxes().Texts()[0];
     EXPECT_EQ(ReadBytes(m_strPath), original);
     EXPECT_EQ(Marks(pView), modified);
     EXPECT_TRUE(pDoc->IsModified());

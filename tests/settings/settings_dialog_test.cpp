@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "afx_test_support.h"
+#include "support/message_boxes.h"
 #include "date.h"
 #include "settings/settings.h"
 #include "settings/style_font.h"
@@ -155,7 +155,7 @@ protected:
 
     std::string m_strPath;
     CSettingsDlg m_dlg;
-    CapturedMessageBoxes m_boxes;
+    MessageBoxCapture m_boxes;
     int m_nBoxAnswer = IDOK;
 };
 
@@ -179,13 +179,13 @@ TEST_F(SettingsDialog, WordRules) {
         steps.push_back([this, c] {
             if (!Up())
                 return false;
-            const size_t nBoxes = m_boxes.texts.size();
+            const size_t nBoxes = m_boxes.Texts().size();
             SetText(IDC_WORD_EDIT, c.pszWord);
             Click(IDC_WORD_ADD);
-            const bool bMessage = m_boxes.texts.size() > nBoxes;
+            const bool bMessage = m_boxes.Texts().size() > nBoxes;
             EXPECT_EQ(!c.bAccepted, bMessage) << c.pszWord;
             if (bMessage) {
-                EXPECT_EQ(kBadWord, m_boxes.texts.back());
+                EXPECT_EQ(kBadWord, m_boxes.Texts().back());
             }
             // The field keeps the word, selected, with the focus.
             EXPECT_EQ(c.pszWord, Text(IDC_WORD_EDIT));
@@ -216,7 +216,7 @@ TEST_F(SettingsDialog, WordListFromAndToTheSetting) {
     EXPECT_EQ((std::vector<std::string>{"a", "b"}), words);
     EXPECT_EQ("a b ", Str(m_dlg.CustomKeyWords));
     EXPECT_TRUE(FileHas("CustomKeyWords=a b"));
-    EXPECT_TRUE(m_boxes.texts.empty());
+    EXPECT_TRUE(m_boxes.Texts().empty());
 }
 
 TEST_F(SettingsDialog, RemovingSelectsTheNeighbour) {
@@ -271,12 +271,12 @@ TEST_F(SettingsDialog, OkReplacesWhatTheEditorCannotTake) {
     for (const char* pszLine : {"CaretWidth=1", "TabWidth=4", "OpenFoldKeyWords={ #region -->>",
                                 "LineNumbersRange=0", "Zoom=-3", "FoldLoops=0"})
         EXPECT_TRUE(FileHas(pszLine)) << pszLine;
-    EXPECT_TRUE(m_boxes.texts.empty());
+    EXPECT_TRUE(m_boxes.Texts().empty());
 }
 
 TEST_F(SettingsDialog, RestartMessageOnlyWhenTheMenuPlaceChanged) {
     for (int nToggles : {1, 2}) {
-        m_boxes.texts.clear();
+        m_boxes.Clear();
         m_dlg.LoadSettings();
         Run({[&] {
             if (!Up())
@@ -286,9 +286,9 @@ TEST_F(SettingsDialog, RestartMessageOnlyWhenTheMenuPlaceChanged) {
             return true;
         }});
         if (nToggles == 1)
-            EXPECT_EQ(std::vector<std::string>{kRestart}, m_boxes.texts);
+            EXPECT_EQ(std::vector<std::string>{kRestart}, m_boxes.Texts());
         else
-            EXPECT_TRUE(m_boxes.texts.empty());
+            EXPECT_TRUE(m_boxes.Texts().empty());
     }
 }
 
@@ -312,8 +312,8 @@ TEST_F(SettingsDialog, DefaultsThenCancelKeepTheReset) {
              return true;
          }},
         IDCANCEL);
-    ASSERT_EQ(2u, m_boxes.texts.size());
-    EXPECT_EQ("Все настройки будут сброшены в первоначальные. Продолжить?", m_boxes.texts[0]);
+    ASSERT_EQ(2u, m_boxes.Texts().size());
+    EXPECT_EQ("Все настройки будут сброшены в первоначальные. Продолжить?", m_boxes.Texts()[0]);
     EXPECT_EQ("4", strTabField);
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(m_strPath.c_str()));
     EXPECT_EQ(4u, m_dlg.TabWidth);
@@ -342,7 +342,7 @@ TEST_F(SettingsDialog, BadNumberStopsTheExchangeAtItsField) {
         IDCANCEL);
     EXPECT_TRUE(bStillOpen);
     EXPECT_EQ(hField, hFocus);
-    ASSERT_EQ(1u, m_boxes.texts.size());
+    ASSERT_EQ(1u, m_boxes.Texts().size());
     EXPECT_EQ(7u, m_dlg.TabWidth);
     EXPECT_EQ(30u, m_dlg.FoldHintLinesCount);
     EXPECT_TRUE(FileHas("TabWidth=7"));

@@ -391,7 +391,7 @@ TEST_F(Equivalence, HostAndComponentsStayEqualThroughRandomEdits) {
     const int nSteps = EnvInt("VEXILO_SYNC_STEPS", 2000);
     for (int nSeed = EnvInt("VEXILO_SYNC_FIRST_SEED", 1); nSeed <= nSeeds && !HasFatalFailure(); ++nSeed)
         RunSeed(nSeed, nSteps);
-    CapturedMessageBoxes().clear();
+    MessageBoxes().Clear();
 }
 
 }  // namespace

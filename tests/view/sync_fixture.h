@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "intercept/method_wrapper.h"
+#include "support/pump.h"
 #include "view_fixture.h"
 
 class SyncFixture : public ViewFixture {
@@ -71,11 +72,7 @@ protected:
                 if (pEditor)
                     pEditor->SendMessage(WM_PAINT, 0, 0);
             }
-            MSG msg;
-            while (PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
-                TranslateMessage(&msg);
-                DispatchMessageA(&msg);
-            }
+            PumpMessages();
         }
     }
 

@@ -26,8 +26,7 @@ public:
 class ViewFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        CaptureMessageBoxes();
-        CapturedMessageBoxes().clear();
+        MessageBoxes().Clear();
         if (m_bLoadComponent) {
             ASSERT_NE(LoadLibraryA("Scintilla.dll"), nullptr);
         }

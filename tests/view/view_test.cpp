@@ -37,13 +37,12 @@ TEST(EditorViewRecord, CarriesTheHostNameAndCreatesTheView) {
 }
 
 TEST(EditorViewUncreated, SendSciMessageNamesTheMessageAndAnswersZero) {
-    CaptureMessageBoxes();
-    CapturedMessageBoxes().clear();
+    MessageBoxes().Clear();
     CVexiloView *pView =
         static_cast<CVexiloView *>(RUNTIME_CLASS(CVexiloView)->CreateObject());
     EXPECT_EQ(pView->SendSciMessage(SCI_GETCURRENTPOS, 0, 0), 0);
-    ASSERT_EQ(CapturedMessageBoxes().size(), 1u);
-    EXPECT_EQ(CapturedMessageBoxes()[0].strText,
+    ASSERT_EQ(MessageBoxes().Texts().size(), 1u);
+    EXPECT_EQ(MessageBoxes().Texts()[0],
               "SendSciMessage: pDirectFunction or pDirectPointer is NULL while sending msg 2008");
     delete pView;
 }
@@ -61,7 +60,7 @@ TEST_F(EditorView, OpensTheDocumentTextWithoutTouchingTheDocument) {
     EXPECT_EQ(pView->m_strModuleKey, "C:\\t.txt");
     EXPECT_FALSE(pDoc->IsModified());
     EXPECT_EQ(pDoc->GetText(), "Процедура Тест()\r\nКонецПроцедуры");
-    EXPECT_TRUE(CapturedMessageBoxes().empty());
+    EXPECT_TRUE(MessageBoxes().Texts().empty());
 }
 
 TEST_F(EditorView, ComponentCoversTheClientAreaWithItsBorderOutside) {
@@ -292,7 +291,7 @@ TEST_F(EditorView, NoMenuToEmbedIntoIsNoFailure) {
     Settings().EmbedMenu = TRUE;
     CVexiloView *pView = Open(NewDoc<MenuDoc>("x", "C:\\t.txt"));
     ASSERT_NE(pView, nullptr);
-    EXPECT_TRUE(CapturedMessageBoxes().empty());
+    EXPECT_TRUE(MessageBoxes().Texts().empty());
 }
 
 }  // namespace

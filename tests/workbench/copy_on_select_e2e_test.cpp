@@ -2,7 +2,7 @@
 // the clipboard takes what the user selects (Shift and an arrow, Ctrl+A, a double
 // click), and keeps its text through the host's caret moves (go to line, find, a
 // bookmark jump), which select on their way nothing the user chose.
-#include "../editor/clipboard_text.h"
+#include "support/clipboard_text.h"
 #include "e2e_steps.h"
 #include "ui_reach.h"
 #include "workbench_process.h"

@@ -17,7 +17,7 @@
 // some paths by name ("type,paste,reopen": the steps' names in stepPaths below, and
 // colour, reopen, readonly, split, jump, save): a run of one path at a time shows which
 // one a divergence or a growth of memory comes with.
-#include "../editor/clipboard_text.h"
+#include "support/clipboard_text.h"
 #include "ui_reach.h"
 #include "workbench_process.h"
 
