@@ -1,5 +1,6 @@
 #include "component_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "support/pump.h"
@@ -82,7 +83,7 @@ void Component::TearDown() {
         DestroyWindow(frame);
 }
 
-void Component::UseBuiltinLexer(const std::vector<const char *> &properties) {
+void Component::UseBuiltinLexer(const std::vector<std::string> &properties) {
     Call(SCI_SETLEXER, SCLEX_1C);
     Call(SCI_SETKEYWORDS, 0, "процедура procedure функция function конецпроцедуры endprocedure "
                              "конецфункции endfunction если if тогда then иначеесли elsif иначе else "
@@ -93,8 +94,30 @@ void Component::UseBuiltinLexer(const std::vector<const char *> &properties) {
     Call(SCI_SETKEYWORDS, 2, "{ #region -->>");
     Call(SCI_SETKEYWORDS, 3, "} #endregion <<--");
     Call(SCI_SETPROPERTY, reinterpret_cast<uptr_t>("fold"), "1");
-    for (const char *name : properties)
-        Call(SCI_SETPROPERTY, reinterpret_cast<uptr_t>(name), "1");
+    for (const std::string &name : properties)
+        Call(SCI_SETPROPERTY, reinterpret_cast<uptr_t>(name.c_str()), "1");
+}
+
+std::vector<std::string> Component::LexerProperties() {
+    Call(SCI_SETLEXER, SCLEX_1C);
+    std::string names(static_cast<size_t>(Call(SCI_PROPERTYNAMES)), '\0');
+    Call(SCI_PROPERTYNAMES, 0, &names[0]);
+    std::vector<std::string> properties;
+    for (size_t start = 0; start < names.size();) {
+        const size_t end = std::min(names.find('\n', start), names.size());
+        properties.push_back(names.substr(start, end - start));
+        start = end + 1;
+    }
+    return properties;
+}
+
+std::vector<std::string> Component::FoldKinds() {
+    std::vector<std::string> kinds;
+    for (const std::string &name : LexerProperties()) {
+        if (name.rfind("fold.", 0) == 0 && name != SC_1C_PROP_SKIPINPROC)
+            kinds.push_back(name);
+    }
+    return kinds;
 }
 
 std::string Component::Styles(int line) {

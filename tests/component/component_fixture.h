@@ -36,8 +36,13 @@ protected:
         return fn(ptr, msg, w, reinterpret_cast<sptr_t>(text));
     }
     void SetText(const std::string &text) { Call(SCI_SETTEXT, 0, text.c_str()); }
-    // The lexer 90 set-up the plug-in makes, with the given fold properties on.
-    void UseBuiltinLexer(const std::vector<const char *> &properties);
+    // The lexer 90 set-up the plug-in makes, with the given properties on.
+    void UseBuiltinLexer(const std::vector<std::string> &properties);
+    // The properties lexer 90 names (SCI_PROPERTYNAMES; the lexer is set to ask it).
+    std::vector<std::string> LexerProperties();
+    // Those that fold a kind of block: every "fold." one but fold.skip.inproc, which
+    // keeps the comments inside procedures from folding.
+    std::vector<std::string> FoldKinds();
     std::string Styles(int line);
     void Pump(int milliseconds);
 

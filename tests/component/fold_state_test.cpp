@@ -237,8 +237,7 @@ TEST_F(FoldStateRestore, ModulesOfBothLexersComeBackAsFoldedOneByOne) {
     std::string module;
     for (int i = 0; i < 12; i++)
         module += procedure;
-    UseBuiltinLexer({"fold.comments", "fold.loops", "fold.conditions", "fold.methods", "fold.customblocks",
-                     "fold.subconditions"});
+    UseBuiltinLexer(FoldKinds());
     SetText(module);
     Call(SCI_COLOURISE, 0, -1);
     ExpectRestoredAsOneByOne("built-in language", 8);

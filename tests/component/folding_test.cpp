@@ -35,15 +35,12 @@ const char module[] =
     "Функция Н()\r\n"             // 22 procedure
     "КонецФункции\r\n";           // 23
 
-const char *allProperties[] = {"fold.comments", "fold.loops", "fold.conditions", "fold.methods",
-                               "fold.customblocks", "fold.subconditions"};
-
 class Folding : public Component {
 protected:
-    void Load(const std::vector<const char *> &properties) {
+    void Load(const std::vector<std::string> &properties) {
         // Properties outlive lexers: switch off what an earlier load switched on.
-        for (const char *name : allProperties)
-            Call(SCI_SETPROPERTY, reinterpret_cast<uptr_t>(name), "0");
+        for (const std::string &name : LexerProperties())
+            Call(SCI_SETPROPERTY, reinterpret_cast<uptr_t>(name.c_str()), "0");
         UseBuiltinLexer(properties);
         SetText(module);
         Call(SCI_COLOURISE, 0, -1);
@@ -67,7 +64,7 @@ protected:
 };
 
 TEST_F(Folding, EveryKindFoldsWithItsPropertyOn) {
-    Load({allProperties, allProperties + 6});
+    Load(FoldKinds());
     EXPECT_EQ(Headers(), (std::vector<int>{0, 1, 2, 5, 7, 10, 12, 16, 18, 22}));
     // The closing lines 9 and 14 belong to their blocks, not to the last branch.
     const std::map<int, int> levels = {{0, 0}, {3, 3}, {4, 3}, {6, 3}, {9, 2}, {11, 2}, {13, 3}, {14, 2},
@@ -102,7 +99,7 @@ TEST_F(Folding, CommentsInsideProceduresStayUnfoldedWithSkipInProc) {
 }
 
 TEST_F(Folding, FoldKindsCollapsesTheChosenKindsOnly) {
-    Load({allProperties, allProperties + 6});
+    Load(FoldKinds());
     const struct {
         int kinds;
         std::vector<int> collapsed;
@@ -125,7 +122,7 @@ TEST_F(Folding, FoldKindsCollapsesTheChosenKindsOnly) {
 }
 
 TEST_F(Folding, FoldingInBulkLeavesAShownWindowShownAndAHiddenOneHidden) {
-    Load({allProperties, allProperties + 6});
+    Load(FoldKinds());
     ShowWindow(frame, SW_SHOW);
     Call(SCI_FOLDKINDS, SC_FOLDKIND_PROCEDURES, 0);
     EXPECT_TRUE(IsWindowVisible(editor));
@@ -138,7 +135,7 @@ TEST_F(Folding, FoldingInBulkLeavesAShownWindowShownAndAHiddenOneHidden) {
 }
 
 TEST_F(Folding, CollapsedBranchLeavesTheClosingLineInSight) {
-    Load({allProperties, allProperties + 6});
+    Load(FoldKinds());
     for (int branch : {7, 12}) {
         Call(SCI_EXPANDALL);
         Call(SCI_FOLDLINE, branch, SC_FOLDACTION_CONTRACT);
@@ -153,7 +150,7 @@ TEST_F(Folding, CollapsedBranchLeavesTheClosingLineInSight) {
 }
 
 TEST_F(Folding, FoldKindsDoesNothingBelowTheTopLevelLimit) {
-    Load({allProperties, allProperties + 6});
+    Load(FoldKinds());
     // Top level: the two procedures, the comment run and the custom block.
     Call(SCI_FOLDKINDS, -1, 5);
     EXPECT_TRUE(Collapsed().empty());
@@ -162,7 +159,7 @@ TEST_F(Folding, FoldKindsDoesNothingBelowTheTopLevelLimit) {
 }
 
 TEST_F(Folding, ToggleFoldDeepFoldsTheInnerBlocksAlike) {
-    Load({allProperties, allProperties + 6});
+    Load(FoldKinds());
     Call(SCI_TOGGLEFOLDDEEP, 0);
     EXPECT_EQ(Collapsed(), (std::vector<int>{0, 1, 2, 5, 7, 10, 12}));
     Call(SCI_TOGGLEFOLDDEEP, 0);
@@ -173,7 +170,7 @@ TEST_F(Folding, ToggleFoldDeepFoldsTheInnerBlocksAlike) {
 }
 
 TEST_F(Folding, FoldStateRoundTripsThroughTheCallersBlock) {
-    Load({allProperties, allProperties + 6});
+    Load(FoldKinds());
     Call(SCI_FOLDLINE, 2, SC_FOLDACTION_CONTRACT);
     Call(SCI_FOLDLINE, 18, SC_FOLDACTION_CONTRACT);
     void *block = std::calloc(32, 1);
@@ -193,7 +190,7 @@ TEST_F(Folding, FoldStateRoundTripsThroughTheCallersBlock) {
 }
 
 TEST_F(Folding, StaleOrForeignFoldStateIsIgnoredWithoutOverrun) {
-    Load({allProperties, allProperties + 6});
+    Load(FoldKinds());
     Call(SCI_FOLDLINE, 2, SC_FOLDACTION_CONTRACT);
     void *block = reinterpret_cast<void *>(Call(SCI_GETFOLDSTATE, reinterpret_cast<uptr_t>(std::calloc(32, 1))));
     Call(SCI_EXPANDALL);

@@ -49,6 +49,11 @@ struct Editor {
 
 class LexerIncremental : public Component {
 protected:
+    void SetUp() override {
+        Component::SetUp();
+        properties = FoldKinds();
+        properties.push_back(SC_1C_PROP_CUSTOMWORDSASCLASSES);
+    }
     void TearDown() override {
         if (freshWindow)
             DestroyWindow(freshWindow);
@@ -104,9 +109,8 @@ protected:
         return std::string();
     }
 
-    const std::vector<const char *> properties = {"fold.comments", "fold.loops", "fold.conditions",
-                                                  "fold.methods", "fold.customblocks",
-                                                  "fold.subconditions", "CustomWordsAsClasses"};
+    // Every property that switches something on but fold.skip.inproc.
+    std::vector<std::string> properties;
     HWND freshWindow = nullptr;
     Editor fresh;
 };

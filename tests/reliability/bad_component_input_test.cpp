@@ -48,8 +48,7 @@ class BadInput : public Component {
 protected:
     void SetUp() override {
         Component::SetUp();
-        UseBuiltinLexer({"fold.comments", "fold.loops", "fold.conditions", "fold.methods",
-                         "fold.customblocks", "fold.subconditions"});
+        UseBuiltinLexer(FoldKinds());
         Call(SCI_SETFOLDFLAGS, SC_FOLDFLAG_HINTS);
         SetText(moduleText);
         Call(SCI_COLOURISE, 0, -1);
