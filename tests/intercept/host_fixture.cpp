@@ -1,21 +1,17 @@
 #include "host_fixture.h"
 
-#include "intercept/method_wrapper.h"
-#include "plugin/plugin.h"
 #include "settings/settings.h"
+#include "support/host_after_attach.h"
 
 void HostFixture::SetUpTestSuite() {
     static bool s_bReady = false;
     if (s_bReady)
         return;
     s_bReady = true;
-    // The host process registers the component's window class before any editor.
-    ASSERT_NE(LoadLibraryA("Scintilla.dll"), nullptr);
     CFrameWnd* pMainFrame = new CFrameWnd;
     ASSERT_TRUE(pMainFrame->Create(nullptr, "Configurator"));
-    g_pMainFrame = pMainFrame;
     g_pSettings = new CSettingsDlg(nullptr);
-    InstallHooks();
+    AttachToHost(pMainFrame);
 }
 
 void HostFixture::SetUp() {

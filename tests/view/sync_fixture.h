@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "intercept/method_wrapper.h"
+#include "support/host_after_attach.h"
 #include "support/pump.h"
 #include "view_fixture.h"
 
@@ -13,11 +13,7 @@ class SyncFixture : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        static bool bInstalled = false;
-        if (!bInstalled) {
-            InstallHooks();
-            bInstalled = true;
-        }
+        AttachToHost();
     }
     void TearDown() override {
         CloseViews();
