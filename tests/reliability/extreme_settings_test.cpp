@@ -5,6 +5,7 @@
 
 #include "../view/sync_fixture.h"
 #include "heap_check.h"
+#include "resource.h"
 
 namespace {
 
@@ -85,8 +86,8 @@ TEST_P(ExtremeSettings, EditorShowsAndEditsItsText) {
     pFrame->UpdateWindow();
     pView->SendSciMessage(SCI_GOTOLINE, 2);
     pView->SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<LPARAM>(";\t)"));
-    pView->SendMessage(WM_COMMAND, 20066, 0);
-    pView->SendMessage(WM_COMMAND, 20065, 0);
+    pView->SendMessage(WM_COMMAND, ID_EDITOR_COLLAPSE_ALL, 0);
+    pView->SendMessage(WM_COMMAND, ID_EDITOR_EXPAND_ALL, 0);
     pView->m_wndEditor.SendMessage(WM_CHAR, static_cast<unsigned char>('ж'), 1);
     pFrame->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Pump();

@@ -1,6 +1,7 @@
 // The editor's own commands in the real workbench, through the plug-in's toolbar
 // and the system's keyboard and mouse: the bookmark and modified-line lists take the
 // caret to the chosen line, colour highlighting marks the selected lines.
+#include "support/e2e_names.h"
 #include "ui_reach.h"
 #include "workbench_process.h"
 
@@ -16,14 +17,6 @@ namespace {
 
 using namespace reach;
 
-const UINT idExpandAll = 20065;
-const UINT idBookmarkList = 20074;
-const UINT idModifiedList = 20075;
-const UINT idColourBlock = 20077;
-const int idLineList = 1052;
-
-const UINT sciGetLineCount = 2154;
-const UINT sciMarkerGet = 2046;
 // The markers that show colour blocks as line backgrounds: 1 to 20.
 const LRESULT colourMarkers = 0x1FFFFE;
 
@@ -144,9 +137,9 @@ TEST_F(EditorCommandsE2E, ColourHighlightingFromTheToolbarMarksTheSelectedLines)
 
     // Lines 3 and 4 between the markers, in the block's colour.
     const LRESULT linesBefore = static_cast<LRESULT>(SplitLines(before).size());
-    EXPECT_EQ(SendMessageA(editor, sciGetLineCount, 0, 0), linesBefore + 2);
-    EXPECT_TRUE(SendMessageA(editor, sciMarkerGet, 3, 0) & colourMarkers);
-    EXPECT_FALSE(SendMessageA(editor, sciMarkerGet, 5, 0) & colourMarkers);
+    EXPECT_EQ(SendMessageA(editor, SCI_GETLINECOUNT, 0, 0), linesBefore + 2);
+    EXPECT_TRUE(SendMessageA(editor, SCI_MARKERGET, 3, 0) & colourMarkers);
+    EXPECT_FALSE(SendMessageA(editor, SCI_MARKERGET, 5, 0) & colourMarkers);
 
     std::vector<std::string> expected = SplitLines(before);
     expected.insert(expected.begin() + 4, "//color");
@@ -159,8 +152,8 @@ TEST_F(EditorCommandsE2E, ColourHighlightingFromTheToolbarMarksTheSelectedLines)
     WorkbenchProcess again;
     HWND reopened = OpenInEditor(again, samples, module);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_TRUE(SendMessageA(reopened, sciMarkerGet, 3, 0) & colourMarkers);
-    EXPECT_FALSE(SendMessageA(reopened, sciMarkerGet, 1, 0) & colourMarkers);
+    EXPECT_TRUE(SendMessageA(reopened, SCI_MARKERGET, 3, 0) & colourMarkers);
+    EXPECT_FALSE(SendMessageA(reopened, SCI_MARKERGET, 1, 0) & colourMarkers);
 }
 
 // A condition folded with a click in the fold margin, its first line then typed over

@@ -2,6 +2,7 @@
 // box, in the real workbench through the system's mouse and keyboard: the comments next
 // to the block stay comments, and every pane shows the bookmarks the host's list has,
 // after the comment, after Ctrl+Z and after a split. What is saved opens again.
+#include "support/e2e_names.h"
 #include "e2e_steps.h"
 #include "ui_reach.h"
 #include "workbench_process.h"
@@ -15,10 +16,6 @@ using namespace reach;
 
 namespace {
 
-const char componentClass[] = "Scintilla";
-const UINT idExpandAll = 20065;
-const UINT idBookmarkList = 20074;
-const int idLineList = 1052;
 const int menuWindows = 4;
 
 // The lines whose bookmark marker the pane shows.

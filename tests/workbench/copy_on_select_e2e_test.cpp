@@ -3,6 +3,7 @@
 // click), and keeps its text through the host's caret moves (go to line, find, a
 // bookmark jump), which select on their way nothing the user chose.
 #include "support/clipboard_text.h"
+#include "support/e2e_names.h"
 #include "e2e_steps.h"
 #include "ui_reach.h"
 #include "workbench_process.h"
@@ -16,10 +17,9 @@ using namespace reach;
 
 namespace {
 
-const char componentClass[] = "Scintilla";
 // Fields of the host's find and go-to-line dialogs.
-const int idFindWhat = 1001;
-const int idLineNumber = 1007;
+const int idFindWhat = IDC_FIND_WHAT;
+const int idLineNumber = IDC_LINE_NUMBER;
 
 const std::vector<std::string> moduleLines = {
     "Перем глСчет;",

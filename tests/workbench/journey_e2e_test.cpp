@@ -5,6 +5,7 @@
 // quit. The files left behind hold exactly what the day did to them. Each step has a
 // name; the first that fails names itself and leaves a picture of the screen in the
 // build folder.
+#include "support/e2e_names.h"
 #include "e2e_steps.h"
 #include "ui_reach.h"
 #include "window_capture.h"
@@ -21,27 +22,17 @@ using namespace reach;
 
 namespace {
 
-const char componentClass[] = "Scintilla";
-const char treeClass[] = "SysTreeView32";
-
-// The plug-in's commands on its toolbar.
-const UINT idExpandAll = 20065;
-const UINT idBookmarkList = 20074;
-const UINT idModifiedList = 20075;
-const UINT idColourBlock = 20077;
-// The list of the line lists.
-const int idLineList = 1052;
 // Fields of the host's find, replace and go-to-line dialogs.
-const int idFindWhat = 1001;
-const int idReplaceWith = 1006;
-const int idLineNumber = 1007;
-const int idReplaceAll = 1012;
+const int idFindWhat = IDC_FIND_WHAT;
+const int idReplaceWith = IDC_REPLACE_WITH;
+const int idLineNumber = IDC_LINE_NUMBER;
+const int idReplaceAll = IDC_REPLACE_ALL;
 // Fields of the settings dialog; the basic colours of the system's colour dialog.
-const int idTabWidth = 1020;
-const int idForeColour = 1015;
-const int idBasicColours = 720;
+const int idTabWidth = IDC_TAB_WIDTH;
+const int idForeColour = IDC_STYLE_FORE;
+const int idBasicColours = COLOR_BOX1;
 // The component's style of the built-in language's keywords.
-const int keywordStyle = 3;
+const int keywordStyle = SCE_1C_KEYWORD;
 
 // The menu bar of a module window: "Файл", "Текст", "Правка", "Tintra", "Окна".
 enum Menu { menuFile = 0, menuEdit = 2, menuPlugin = 3, menuWindows = 4 };

@@ -5,6 +5,7 @@
 // and folds the same, and the procedure after the typed one folds as before. A query
 // text with empty, blank and comment lines in it stays one string: the procedure list
 // shows none of its lines, and the procedures fold to their own ends.
+#include "support/e2e_names.h"
 #include "e2e_steps.h"
 #include "ui_reach.h"
 #include "workbench_process.h"
@@ -16,15 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "Scintilla.h"
-#include "component_ext.h"
 
 namespace {
 
 using namespace reach;
 
 const char module[] = "Documents/Receipt.txt";
-const UINT idExpandAll = 20065;
 
 // Typed in front of the module's second line. Were a string left open at a line end
 // carried into every next line, the first would run from line 3's last quote over the
@@ -204,7 +202,7 @@ protected:
         listed = ProcedureListHeaders(*workbench, dialog);
         EXPECT_TRUE(workbench->PressKey(VK_ESCAPE));
         EXPECT_TRUE(WaitUntilClosed(dialog));
-        EXPECT_EQ(workbench->WaitForFocus("Scintilla"), editor);
+        EXPECT_EQ(workbench->WaitForFocus(componentClass), editor);
         return listed;
     }
     std::vector<std::string> ExpectedList() const { return {lines[first], lines[Second()]}; }

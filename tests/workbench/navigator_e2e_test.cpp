@@ -2,6 +2,7 @@
 // and the mouse: the procedure list with a filter typed, go to definition into the
 // global module and back, and the global module's methods coloured in a module. What
 // was typed at the place a jump reached is saved and read back from the file.
+#include "support/e2e_names.h"
 #include "ui_reach.h"
 #include "workbench_process.h"
 
@@ -14,23 +15,20 @@
 
 namespace {
 
-const char componentClass[] = "Scintilla";
-
-const int styleIdentifier = 7;
-const int styleGlobalMethod = 9;
+const int styleIdentifier = SCE_1C_IDENTIFIER;
+const int styleGlobalMethod = SCE_1C_GLOBALMETHOD;
 
 // The list, the filter field and the preview of the procedure list.
-const int listID = 1052;
-const int filterID = 1054;
-const int previewID = 1053;
-const UINT idExpandAll = 20065;
-const UINT idNextModified = 20071;
-const UINT idPreviousModified = 20072;
+const int listID = IDC_LINE_LIST;
+const int filterID = IDC_PROCEDURE_FILTER;
+const int previewID = IDC_LINE_PREVIEW;
+const UINT idNextModified = ID_EDITOR_NEXT_MODIFIED;
+const UINT idPreviousModified = ID_EDITOR_PREV_MODIFIED;
 // The plug-in's menu on the menu bar of a module window, and its settings item, the last.
 const int menuPlugin = 3;
 const int settingsFromEnd = 1;
 // The check box of block navigation in the settings dialog.
-const int modifiedBlocksID = 1055;
+const int modifiedBlocksID = IDC_MODIFIED_BLOCKS;
 
 using reach::CaretLine;
 using reach::Sci;

@@ -5,6 +5,7 @@
 // in the saved file and in the editor of the next start. Comment and uncomment are the
 // host's commands on the plug-in's editor ("Текст"). Reload has no menu item, button or
 // key: it comes as a command through the main window, as from any other sender.
+#include "support/e2e_names.h"
 #include "e2e_steps.h"
 #include "ui_reach.h"
 #include "workbench_process.h"
@@ -18,12 +19,10 @@ using namespace reach;
 
 namespace {
 
-const char componentClass[] = "Scintilla";
-const char treeClass[] = "SysTreeView32";
 // A form's module: the editor keeps the state of those (folds, read-only mode) while
 // the configuration is open, also with no window of theirs.
 const char module[] = "Documents/InvoiceForm.txt";
-const UINT idReload = 20076;
+const UINT idReload = ID_EDITOR_RELOAD;
 
 // The menu bar of a module window.
 enum Menu { menuFile = 0, menuText = 1, menuPlugin = 3 };

@@ -5,6 +5,7 @@
 // again beside the first (a third view of the module) keeps the mode the first one has,
 // not the one stored when the second pane closed. The edits are in the saved file and in
 // the editor of the next start.
+#include "support/e2e_names.h"
 #include "e2e_steps.h"
 #include "ui_reach.h"
 #include "workbench_process.h"
@@ -18,7 +19,6 @@ using namespace reach;
 
 namespace {
 
-const char componentClass[] = "Scintilla";
 // A form's module: the editor keeps its state, the read-only flag too, across its views.
 const char module[] = "Documents/InvoiceForm.txt";
 

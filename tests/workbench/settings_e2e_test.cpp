@@ -1,6 +1,7 @@
 // The settings dialog as a user reaches it: the plug-in's menu through the keyboard,
 // a new tab width typed into its field, a new keyword colour picked with the mouse,
 // OK; the module opened afterwards, and the one opened at the next start, use them.
+#include "support/e2e_names.h"
 #include "ui_reach.h"
 #include "workbench_process.h"
 
@@ -10,19 +11,18 @@ namespace {
 
 using namespace reach;
 
-const char componentClass[] = "Scintilla";
 // Style of the built-in language's keywords in the component.
-const int keywordStyle = 3;
+const int keywordStyle = SCE_1C_KEYWORD;
 
-const int tabWidthField = 1020;
-const int foreColourButton = 1015;
-const int fontButton = 1014;
-const int styleList = 1012;
-const int styleSample = 1013;
+const int tabWidthField = IDC_TAB_WIDTH;
+const int foreColourButton = IDC_STYLE_FORE;
+const int fontButton = IDC_STYLE_FONT;
+const int styleList = IDC_STYLE_LIST;
+const int styleSample = IDC_STYLE_SAMPLE;
 // The script box of the system's font dialog.
-const int fontScriptBox = 1140;
+const int fontScriptBox = cmb5;
 // The basic colours of the system's colour dialog.
-const int basicColours = 720;
+const int basicColours = COLOR_BOX1;
 
 // The settings command of the plug-in's menu: with no module open the menu bar is
 // "Файл", "Правка", "Tintra", "Окна", and "Настройки..." ends the third of them.

@@ -18,6 +18,7 @@
 // colour, reopen, readonly, split, jump, save): a run of one path at a time shows which
 // one a divergence or a growth of memory comes with.
 #include "support/clipboard_text.h"
+#include "support/e2e_names.h"
 #include "ui_reach.h"
 #include "workbench_process.h"
 
@@ -34,8 +35,6 @@
 
 namespace {
 
-const char componentClass[] = "Scintilla";
-const UINT colourBlockCommand = 20077;
 // "Только чтение", counted from the end of "Tintra", the fourth menu of the bar; and
 // "Разделить", first in "Окна", the fifth, over six items (two of them the windows).
 const int pluginMenu = 3, readOnlyFromEnd = 9;
@@ -315,7 +314,7 @@ public:
     bool ColourBlock() {
         if (!workbench.PressChord({VK_SHIFT, VK_DOWN}))
             return false;
-        workbench.PostCommand(colourBlockCommand);
+        workbench.PostCommand(idColourBlock);
         std::string text;
         if (!workbench.WaitForMessageBox(text, 10000))
             return false;

@@ -1,6 +1,7 @@
 // The plug-in's editor in the real workbench, through the system's keyboard and
 // mouse: what the user types, pastes, deletes and takes back reaches the host's
 // document, is saved with it, and shows in a second pane of the same module.
+#include "support/e2e_names.h"
 #include "workbench_process.h"
 
 #include <afxres.h>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace {
-
-const char componentClass[] = "Scintilla";
 
 // A small global module, tabs and Cyrillic as real modules have them, with nothing
 // that folds on opening before its procedure.

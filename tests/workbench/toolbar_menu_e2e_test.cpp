@@ -1,6 +1,7 @@
 // The plug-in's toolbar and menu as a user meets them in the workbench: the pointer
 // over a button and away again, a tool tip, the "Текст" menu opened from the keyboard.
 #include "image_check.h"
+#include "support/e2e_names.h"
 #include "window_capture.h"
 #include "workbench_process.h"
 
@@ -108,7 +109,7 @@ TEST(Toolbar, HoverFrameGoesWithThePointerAndTheTipShowsItsWholeText) {
     SampleCopy samples;
     WorkbenchProcess workbench;
     ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "Global.txt"}));
-    ASSERT_NE(workbench.WaitForFocus("Scintilla"), nullptr);
+    ASSERT_NE(workbench.WaitForFocus(componentClass), nullptr);
     HWND toolbar = workbench.WaitForWindow(TOOLBARCLASSNAMEA);
     ASSERT_NE(toolbar, nullptr);
     HWND client = workbench.WaitForWindow("MDIClient");
@@ -148,7 +149,7 @@ TEST(Toolbar, EmbeddedMenuItemsComeOnceForEveryModuleWindow) {
     samples.Write("Config/Vexilo.ini", "[Settings]\r\nEmbedMenu=1\r\n");
     WorkbenchProcess workbench;
     ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "Global.txt"}));
-    ASSERT_NE(workbench.WaitForFocus("Scintilla"), nullptr);
+    ASSERT_NE(workbench.WaitForFocus(componentClass), nullptr);
     HWND menu = OpenTextMenu(workbench);
     if (!menu)
         SaveScreenshot("text_menu_failed.png");
@@ -167,8 +168,8 @@ TEST(Toolbar, EmbeddedMenuItemsComeOnceForEveryModuleWindow) {
     ASSERT_NE(workbench.WaitForFocus(WC_TREEVIEWA), nullptr);
     ASSERT_TRUE(workbench.PressKey(VK_END));
     ASSERT_TRUE(workbench.PressKey(VK_RETURN));
-    ASSERT_EQ(workbench.CountWindows("Scintilla", false, 2), 2) << "the second module window did not open";
-    ASSERT_NE(workbench.WaitForFocus("Scintilla"), nullptr);
+    ASSERT_EQ(workbench.CountWindows(componentClass, false, 2), 2) << "the second module window did not open";
+    ASSERT_NE(workbench.WaitForFocus(componentClass), nullptr);
 
     menu = OpenTextMenu(workbench);
     ASSERT_NE(menu, nullptr) << "the menu did not open again";
@@ -187,7 +188,7 @@ TEST(Toolbar, TextMenuKeysStandApartFromTheirItems) {
     SampleCopy samples;
     WorkbenchProcess workbench;
     ASSERT_TRUE(workbench.Start({samples.Folder(), "--open", "Global.txt"}));
-    ASSERT_NE(workbench.WaitForFocus("Scintilla"), nullptr);
+    ASSERT_NE(workbench.WaitForFocus(componentClass), nullptr);
     HWND menu = OpenTextMenu(workbench);
     ASSERT_NE(menu, nullptr) << "the menu did not open";
     Sleep(200);    // painted

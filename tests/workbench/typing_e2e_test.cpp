@@ -2,17 +2,14 @@
 // keys the host's editor types and those the component types, the fold margin, fold
 // hints, keyword pairs and zoom, each checked where a user would see the result (the
 // saved file, the settings file, the screen).
+#include "support/e2e_names.h"
 #include "workbench_process.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "Scintilla.h"
-
 namespace {
-
-const char componentClass[] = "Scintilla";
 
 HWND OpenInPluginEditor(WorkbenchProcess &workbench, SampleCopy &samples, const char *module) {
     if (!workbench.Start({samples.Folder(), "--open", module}))

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Scintilla.h"
-#include "component_ext.h"
+#include "support/e2e_names.h"
 
 namespace reach {
 
@@ -32,7 +31,7 @@ inline int CaretLine(HWND editor) {
 inline HWND OpenInEditor(WorkbenchProcess &workbench, const SampleCopy &samples, const std::string &module) {
     if (!workbench.Start({samples.Folder(), "--open", module}))
         return nullptr;
-    return workbench.WaitForFocus("Scintilla");
+    return workbench.WaitForFocus(componentClass);
 }
 
 // The lines the component marks modified, in order. SCI_NEXTMODLINE answers in its
@@ -313,7 +312,7 @@ inline std::string ListItem(HWND list, int item) {
 // preview of the chosen one, its header first; the items are chosen in turn with Down
 // from the filter field, which has the focus. The first lines, in list order.
 inline std::vector<std::string> ProcedureListHeaders(WorkbenchProcess &workbench, HWND dialog) {
-    const int listID = 1052, previewID = 1053;
+    const int listID = IDC_LINE_LIST, previewID = IDC_LINE_PREVIEW;
     std::vector<std::string> headers;
     const LRESULT count = SendMessageA(GetDlgItem(dialog, listID), LB_GETCOUNT, 0, 0);
     for (LRESULT item = 0; item < count; item++) {

@@ -2,6 +2,7 @@
 // open a module, type into the editor through the keyboard, save, and
 // compare the bytes on disk. One scenario is one small test.
 #include "image_check.h"
+#include "support/e2e_names.h"
 #include "workbench_process.h"
 
 #include <afxres.h>
@@ -16,10 +17,6 @@ struct SaveCase {
 };
 
 namespace {
-
-// The host editor's window class, and the component's.
-const char hostEditorClass[] = "AfxFrameOrView42";
-const char componentClass[] = "Scintilla";
 
 const char typed[] = "// правка\r";
 const char typedBytes[] = "// правка\r\n";
@@ -203,7 +200,7 @@ namespace {
 
 BOOL CALLBACK FindSecondPane(HWND window, LPARAM param) {
     // A splitter's pane of row 1, column 0.
-    if (GetDlgCtrlID(window) != 0xE910)
+    if (GetDlgCtrlID(window) != AFX_IDW_PANE_FIRST + 16)
         return TRUE;
     *reinterpret_cast<HWND *>(param) = window;
     return FALSE;

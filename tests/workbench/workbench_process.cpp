@@ -1,7 +1,10 @@
 #include "workbench_process.h"
 
 #include "image_file.h"
+#include "support/e2e_names.h"
 #include "window_capture.h"
+
+#include <afxres.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,8 +14,8 @@
 namespace {
 
 // The IDs of a splitter's panes.
-const int paneFirst = 0xE900;
-const int paneLast = 0xE9FF;
+const int paneFirst = AFX_IDW_PANE_FIRST;
+const int paneLast = AFX_IDW_PANE_LAST;
 
 std::string ExeFolder() {
     char path[MAX_PATH];
@@ -422,7 +425,7 @@ namespace {
 BOOL CALLBACK CollectComponents(HWND window, LPARAM param) {
     char name[64] = "";
     GetClassNameA(window, name, sizeof(name));
-    if (lstrcmpA(name, "Scintilla") == 0 && IsWindowVisible(window))
+    if (lstrcmpA(name, componentClass) == 0 && IsWindowVisible(window))
         reinterpret_cast<std::vector<HWND> *>(param)->push_back(window);
     return TRUE;
 }
