@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../editor/editor_fixture.h"
-#include "dialog_driver.h"
+#include "support/dialog_driver.h"
 #include "linelist/line_list_dlg.h"
 #include "resource.h"
 

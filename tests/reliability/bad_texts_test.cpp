@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "../linelist/dialog_driver.h"
+#include "support/dialog_driver.h"
 #include "../view/sync_fixture.h"
 #include "heap_check.h"
 #include "resource.h"

@@ -4,7 +4,7 @@
 
 #include <afxdlgs.h>
 
-#include "../linelist/dialog_driver.h"
+#include "support/dialog_driver.h"
 #include "linelist/procedure_dlg.h"
 #include "resource.h"
 #include "sync_fixture.h"
