@@ -11,8 +11,8 @@
 
 #include "editor/scintilla_wnd.h"
 #include "settings/settings.h"
-#include "support/plugin_globals.h"
 #include "support/clipboard_text.h"
+#include "support/plugin_globals.h"
 #include "message_recorder.h"
 
 class EditorFixture : public ::testing::Test {
