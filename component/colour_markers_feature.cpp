@@ -23,11 +23,11 @@ void ColourMarkersFeature::DocumentChanged() {
         colours.Clear(send);
 }
 
-void ColourMarkersFeature::AfterCall() {
-    LexerBuiltin *lexer = host.OwnLexer();
-    Sci_Position first = 0;
-    Sci_Position last = 0;
-    if (!lexer || !lexer->TakeLexedLines(first, last))
+void ColourMarkersFeature::AfterCall(const LexedLines &lexed) {
+    LexerBuiltin *lexer = lexed.lexer;
+    const Sci_Position first = lexed.first;
+    const Sci_Position last = lexed.last;
+    if (!lexer || first > last)
         return;
     const sptr_t lineCount = host.Sci(SCI_GETLINECOUNT);
     std::optional<MarkerUpdate> update;

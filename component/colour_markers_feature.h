@@ -14,7 +14,7 @@ public:
 
     bool Handle(const Msg &m, sptr_t &result) override;
     void DocumentChanged() override;
-    void AfterCall() override;
+    void AfterCall(const LexedLines &lexed) override;
 
 private:
     // Scintilla itself as the marker pool calls it.

@@ -12,6 +12,8 @@
 #include "mod_marks_feature.h"
 #include "paired_words_feature.h"
 
+using Scintilla::FlagSet;
+using Scintilla::ModificationFlags;
 using Scintilla::Internal::DocModification;
 using Scintilla::Internal::Document;
 
@@ -22,6 +24,9 @@ namespace {
 WNDPROC scintillaProc = nullptr;
 int scintillaExtra = 0;
 ATOM classAtom = 0;
+
+constexpr ModificationFlags textChanges = ModificationFlags::InsertText | ModificationFlags::DeleteText |
+                                          ModificationFlags::BeforeInsert | ModificationFlags::BeforeDelete;
 
 // The messages through which the user works the window: the keys, the mouse, the timer
 // on which Scintilla carries a drag on past the window's edge, its context menu's commands.
@@ -147,7 +152,9 @@ void ComponentWindow::NotifyDeleted(Document *doc, void *) noexcept {
 }
 
 void ComponentWindow::NotifyModified(Document *doc, DocModification mh, void *) {
-    if (doc != document)
+    // Fold levels, markers and styles change a line at a time, while whole texts are
+    // styled or folded: the features hear of the text's own changes only.
+    if (doc != document || !FlagSet(mh.modificationType, textChanges))
         return;
     for (const auto &feature : features)
         feature->Modified(mh);
@@ -252,8 +259,12 @@ bool ComponentWindow::Handle(const Msg &m, sptr_t &result) {
 }
 
 void ComponentWindow::AfterCall() {
+    LexedLines lexed;
+    lexed.lexer = OwnLexer();
+    if (lexed.lexer)
+        lexed.lexer->TakeLexedLines(lexed.first, lexed.last);
     for (const auto &feature : features)
-        feature->AfterCall();
+        feature->AfterCall(lexed);
 }
 
 LexerBuiltin *ComponentWindow::OwnLexer() {

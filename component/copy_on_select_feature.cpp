@@ -30,7 +30,7 @@ void CopyOnSelectFeature::StretchEnds(bool byUser) {
         copy.Seen(host.Sci(SCI_GETSELECTIONSTART), host.Sci(SCI_GETSELECTIONEND), byUser);
 }
 
-void CopyOnSelectFeature::AfterCall() {
+void CopyOnSelectFeature::AfterCall(const LexedLines &) {
     // While the mouse is still selecting, the selection is not finished yet.
     if (copy.On() && copy.Wants(GetCapture() == host.Window()))
         host.Sci(SCI_COPY);

@@ -15,7 +15,7 @@ public:
     bool Handle(const Msg &m, sptr_t &result) override;
     void Modified(const Scintilla::Internal::DocModification &mh) override;
     void StretchEnds(bool byUser) override;
-    void AfterCall() override;
+    void AfterCall(const LexedLines &lexed) override;
 
 private:
     CopyOnSelect copy;

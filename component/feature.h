@@ -25,6 +25,14 @@ struct Msg {
     bool fromWindow;
 };
 
+// The lines that lexer 90 has lexed since the last outermost call ended: none when the
+// lexer is another or `first` > `last`.
+struct LexedLines {
+    LexerBuiltin *lexer = nullptr;
+    Sci_Position first = 0;
+    Sci_Position last = -1;
+};
+
 // What a feature reaches of the window it belongs to.
 class FeatureHost {
 public:
@@ -52,7 +60,8 @@ public:
     virtual bool Handle(const Msg &, sptr_t &) { return false; }
     // Scintilla has answered a message that no feature answered; `result` may be amended.
     virtual void Answered(const Msg &, sptr_t &) {}
-    // The document is being changed: told inside the change, so nothing may edit it here.
+    // The document's text is about to change or has changed (an insertion or a deletion,
+    // told before and after): told inside the change, so nothing may edit it here.
     virtual void Modified(const Scintilla::Internal::DocModification &) {}
     // The window's document has changed: the host's Doc() is the new one, or null while
     // the old one is let go.
@@ -60,8 +69,9 @@ public:
     // A stretch of calls that were all the user's input (`byUser`) or all the program's
     // ends here: the next call is another's, or the outermost one ends.
     virtual void StretchEnds(bool) {}
-    // The outermost call is over: what the feature shows catches up with its state.
-    virtual void AfterCall() {}
+    // The outermost call is over: what the feature shows catches up with its state and
+    // with the lines lexed meanwhile.
+    virtual void AfterCall(const LexedLines &) {}
     // The window is about to paint.
     virtual void Paint() {}
 

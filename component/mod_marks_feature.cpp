@@ -82,7 +82,7 @@ void ModMarksFeature::DocumentChanged() {
         marks = ModMarks(doc->LinesTotal());
 }
 
-void ModMarksFeature::AfterCall() {
+void ModMarksFeature::AfterCall(const LexedLines &) {
     std::ptrdiff_t first = 0;
     std::ptrdiff_t last = 0;
     // A few lines are shown at once. A whole text loaded, saved or reset waits for the
