@@ -4,6 +4,7 @@
 
 #include "view/editor_view.h"
 #include "view/global_methods.h"
+#include "view/recovery.h"
 #include "view/undo_groups.h"
 
 void CTextDocumentHooks::HookReplace(LPCSTR pszText) {
@@ -18,6 +19,7 @@ void CTextDocumentHooks::Hook_Replace(LPCSTR pszText) {
     g_undoGroups.OnReplace(this);
     const LineSpan lines = CVexiloView::ApplyHostReplace(this, pszText);
     g_wrap_Replace.CallThrough(this, pszText);
+    g_recovery.OnTextChanged(this);
     CVexiloView::FollowHostBookmarks(this, lines);
 }
 
@@ -25,6 +27,7 @@ int CTextDocumentHooks::HookSetText(LPCSTR pszText) {
     const int nResult = g_wrapSetText.CallThrough(this, pszText);
     g_undoGroups.Forget(this);
     g_globalMethods.OnDocumentChanged(this);
+    g_recovery.OnTextChanged(this);
     CVexiloView::ApplyHostText(this, pszText);
     return nResult;
 }

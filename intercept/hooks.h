@@ -47,6 +47,9 @@ public:
     BOOL HookFrameOnCommand(WPARAM wParam, LPARAM lParam);
     // Where the frame's table keeps its OnCommand.
     static void** OnCommandSlot(CFrameWnd* pFrame);
+    // The main frame's window is gone: the Configurator ends the clean way.
+    void HookFramePostNcDestroy();
+    static void** PostNcDestroySlot(CFrameWnd* pFrame);
 };
 
 class CDocumentHooks : public CDocument {
@@ -57,6 +60,9 @@ public:
 // The host's OnCommand of the main frame's class, as its table held it.
 typedef BOOL (CWnd::*HostOnCommandFn)(WPARAM, LPARAM);
 extern HostOnCommandFn g_pfnHostOnCommand;
+// The host's PostNcDestroy of the main frame's class, as its table held it.
+typedef void (CWnd::*HostPostNcDestroyFn)();
+extern HostPostNcDestroyFn g_pfnHostPostNcDestroy;
 // The host's OnCloseDocument of the module document class, as its table held it.
 typedef void (CDocument::*HostOnCloseDocumentFn)();
 extern HostOnCloseDocumentFn g_pfnHostOnCloseDocument;

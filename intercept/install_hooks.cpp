@@ -70,6 +70,10 @@ static void HookMainFrameCommands() {
                                        member_abi::AddressOf(&CFrameHooks::HookFrameOnCommand));
     if (pHost)
         g_pfnHostOnCommand = member_abi::MethodAt<HostOnCommandFn>(pHost);
+    pHost = PatchVirtualSlotOnce(CFrameHooks::PostNcDestroySlot(g_pMainFrame),
+                                 member_abi::AddressOf(&CFrameHooks::HookFramePostNcDestroy));
+    if (pHost)
+        g_pfnHostPostNcDestroy = member_abi::MethodAt<HostPostNcDestroyFn>(pHost);
 }
 
 void InstallHooks() {

@@ -5,6 +5,7 @@
 
 #include "view/global_methods.h"
 #include "view/module_state.h"
+#include "view/recovery.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ const int nSaved = 1;
 
 void OnConfigurationSaved() {
     MarkConfigurationSaved();
+    g_recovery.OnConfigurationSaved();
     g_globalMethods.OnDocumentChanged(CGlobalMethods::Document());
 }
 
@@ -19,15 +21,19 @@ void OnConfigurationSaved() {
 
 int CTextDocumentHooks::HookTextDocSave() {
     const int nResult = g_wrapTextDocSave.CallThrough(this);
-    if (nResult == nSaved)
+    if (nResult == nSaved) {
         MarkDocumentSaved(this);
+        g_recovery.OnDocumentSaved(this);
+    }
     return nResult;
 }
 
 int CWorkBookDocHooks::HookWorkBookSave() {
     const int nResult = g_wrapWorkBookSave.CallThrough(this);
-    if (nResult == nSaved)
+    if (nResult == nSaved) {
         MarkWorkbookSaved(this);
+        g_recovery.OnDocumentSaved(GetTextDocument());
+    }
     return nResult;
 }
 

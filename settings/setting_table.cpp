@@ -8,7 +8,7 @@ namespace {
 
 typedef CSettingsDlg D;
 
-const int kSettingCount = 41;
+const int kSettingCount = 42;
 
 void Bind(SettingInfo& info, BOOL D::* pMember) {
     info.pOnOff = pMember;
@@ -112,6 +112,7 @@ const SettingInfo* Table() {
         Flag("SkipDescriptions", &D::SkipDescriptions, IDC_SKIP_DESCRIPTIONS),
         // Last, so that a file written by a build without it reads the same.
         OnOff("NavigateModifiedBlocks", &D::NavigateModifiedBlocks, 0, IDC_MODIFIED_BLOCKS),
+        UInt32("RecoveryInterval", &D::RecoveryInterval, 5, IDC_RECOVERY_INTERVAL),
     };
     static_assert(sizeof(s_table) / sizeof(s_table[0]) == kSettingCount, "one row a setting");
     return s_table;
@@ -128,7 +129,7 @@ const int kExchange[] = {
     IDC_FOLD_SUBCONDITIONS_OPEN, IDC_READ_ONLY, IDC_LINE_NUMBERS_RANGE, IDC_BM_MARGIN_WIDTH,
     IDC_FOLD_MARGIN_WIDTH, IDC_TEXT_MARGIN_LEFT, IDC_TEXT_MARGIN_RIGHT, IDC_WORDS_AS_CLASSES,
     IDC_FOLD_HINT_LINES, IDC_ZOOM, IDC_COPY_ON_SELECTION, IDC_SKIP_DESCRIPTIONS,
-    IDC_MODIFIED_BLOCKS,
+    IDC_MODIFIED_BLOCKS, IDC_RECOVERY_INTERVAL,
 };
 
 }  // namespace

@@ -91,6 +91,8 @@ public:
     BOOL SkipDescriptions;
     // Next and previous modified line move by block of adjacent modified lines.
     BOOL NavigateModifiedBlocks;
+    // Seconds between a change of an unsaved module and its recovery copy; 0: no copies.
+    UINT RecoveryInterval;
 
     // Styles, section "Styles" (StyleIndex gives their positions in the table).
     StyleEntry KeyWord;

@@ -7,6 +7,7 @@
 #include "settings/settings.h"
 #include "view/global_methods.h"
 #include "view/keyword_lists.h"
+#include "view/recovery.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void CVexiloView::OnInitialUpdate() {
     ApplyReadOnlyAppearance();
     if (bHasConfigID)
         g_listViews.AddTail(this);
+    g_recovery.OnViewOpened(*this);
 }
 
 void CVexiloView::LoadText() {

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "resource.h"
+#include "view/recovery.h"
 
 CPtrList g_listViews;
 
@@ -75,6 +76,7 @@ void CVexiloView::FocusHostEditor() {
 }
 
 void CVexiloView::OnDestroy() {
+    g_recovery.OnViewClosing(*this);
     StoreModuleState();
     POSITION pos = g_listViews.Find(this);
     if (pos)
