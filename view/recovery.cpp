@@ -235,6 +235,11 @@ void CRecovery::Offer(const std::string& strKey, Module& module) {
         module.bOffered = true;
         return;
     }
+    // The question is about the module the user then sees.
+    ForEachEditorView(pDoc, [](CVexiloView& view) {
+        if (CFrameWnd* pFrame = view.GetParentFrame())
+            pFrame->ActivateFrame();
+    });
     const int nAnswer = AfxMessageBox(RecoveryQuestion(strKey.c_str(), copy.nTime, FileTimeOf(pDoc)),
                                       MB_YESNOCANCEL | MB_ICONQUESTION);
     // The document may have closed while the question was open.
