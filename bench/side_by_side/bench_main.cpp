@@ -149,6 +149,8 @@ int main(int argc, char **argv) {
         bench::RunLexers(context);
     if (Wanted(cases, "save"))
         bench::RunSaving(context);
+    if (Wanted(cases, "recovery"))
+        bench::RunRecovery(context);
     if (profilePath) {
         profiler.Stop();
         if (!profiler.Write(profilePath))

@@ -43,6 +43,7 @@ void RunLineList(Context &context); // the modified-line list dialog
 void RunProcedureFilter(Context &context);  // a key in the procedure list's filter
 void RunLexers(Context &context);    // lexer throughput
 void RunSaving(Context &context);    // a save through the host against one write
+void RunRecovery(Context &context);  // a minute of typing with recovery copies and without
 
 }  // namespace bench
 

@@ -10,12 +10,14 @@
 // Blocks are commented and uncommented with Shift and Ctrl+Shift and a click on their
 // fold boxes too (path "comment"), and the panes show the same bookmarks. Copy on
 // selection is on, and only the steps that select (or paste the run's own text)
-// change the clipboard.
+// change the clipboard. Recovery copies are on (every 5 s): after a pause past the
+// interval the copy holds the text shown, or there is none and the text is the saved one
+// (path "recovery"); no step brings up a message box.
 //
 // VEXILO_SOAK_EDITS sets the number of edits (scripts/soak runs the long one),
 // VEXILO_SEED repeats a run; the seed is printed. VEXILO_SOAK_PATHS keeps a run to
 // some paths by name ("type,paste,reopen": the steps' names in stepPaths below, and
-// colour, reopen, readonly, split, jump, save): a run of one path at a time shows which
+// colour, reopen, readonly, split, recovery, jump, save): a run of one path at a time shows which
 // one a divergence or a growth of memory comes with.
 #include "support/clipboard_text.h"
 #include "support/e2e_names.h"
@@ -84,6 +86,33 @@ std::vector<int> MarginBookmarks(HWND pane) {
          line = SendMessageA(pane, SCI_MARKERNEXT_, static_cast<WPARAM>(line) + 1, 1))
         lines.push_back(static_cast<int>(line));
     return lines;
+}
+
+// The copy of the module's unsaved text after a pause past the copies' interval (the
+// default 5 s): it holds the text shown, or there is none when that is the saved text.
+const DWORD recoveryPauseMs = 5000 + 2500;
+
+bool CopyIsCurrent(const SampleCopy &samples, const std::string &shown, const std::string &saved, std::string &why) {
+    std::vector<std::string> copies;
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA((samples.Folder() + "Config\\VexiloRecovery\\*.rcv").c_str(), &data);
+    if (find != INVALID_HANDLE_VALUE) {
+        do
+            copies.push_back(samples.Read(std::string("Config/VexiloRecovery/") + data.cFileName));
+        while (FindNextFileA(find, &data));
+        FindClose(find);
+    }
+    if (copies.size() > 1) {
+        why = std::to_string(copies.size()) + " copies of one module";
+        return false;
+    }
+    if (copies.empty()) {
+        why = "no copy of the unsaved text";
+        return shown == saved;
+    }
+    const size_t text = copies[0].find("\r\n\r\n");
+    why = "the copy is behind the text shown";
+    return text != std::string::npos && copies[0].compare(text + 4, std::string::npos, shown) == 0;
 }
 
 // The paths a run is kept to, null for all of them.
@@ -375,6 +404,7 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
     int readOnlySwitches = 0;
     int splits = 0;
     int jumps = 0;
+    int recoveryPauses = 0;
     size_t memoryAfterWarmUp = 0;
     // Memory is compared with what the workbench holds once its caches have filled:
     // after 10,000 edits of a long run, after a quarter of a short one.
@@ -419,6 +449,16 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
             what = "the second pane closed and opened again";
             ok = soak.SplitAgain();
             splits++;
+        } else if (path < 12 && PathChosen("recovery")) {
+            what = "a pause past the recovery copies' interval";
+            Sleep(recoveryPauseMs);
+            std::string why;
+            checks++;
+            if (!CopyIsCurrent(samples, WindowTextOf(panes[0]), lastSaved, why)) {
+                divergences++;
+                ADD_FAILURE() << "edit " << edit << ": " << why << ", seed " << seed;
+            }
+            recoveryPauses++;
         } else if (path >= 396 && PathChosen("jump")) {
             what = "jump through the procedure list";
             ok = soak.JumpToProcedure();
@@ -469,7 +509,8 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
     std::printf("soak: %d colour blocks, %d closings and reopenings of the module window, %d read-only "
                 "rounds, %d second panes opened again, %d copies of a selection the user did not make\n",
                 colourBlocks, reopenings, readOnlySwitches, splits, strayCopies);
-    std::printf("soak: %d jumps through the procedure list\n", jumps);
+    std::printf("soak: %d jumps through the procedure list, %d pauses past the recovery interval\n", jumps,
+                recoveryPauses);
     std::printf("soak: %d edits, %d checks, %d divergences; private memory %zu KB after %d edits, %zu KB at the "
                 "end (%+.1f %%)\n",
                 edits, checks, divergences, memoryAfterWarmUp / 1024, warmUp, memoryAtEnd / 1024,
