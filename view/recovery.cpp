@@ -44,6 +44,13 @@ ULONGLONG FileTimeOf(CTextDocument* pDoc) {
            data.ftLastWriteTime.dwLowDateTime;
 }
 
+// The document is shown in another editor view than this one.
+bool HasOtherEditorView(CTextDocument* pDoc, CVexiloView& view) {
+    bool bOther = false;
+    ForEachEditorView(pDoc, [&](CVexiloView& other) { bOther = bOther || &other != &view; });
+    return bOther;
+}
+
 bool IsInConfiguration(CDocument* pDoc) {
     CString strWhat;
     return CConfigCont::DocumentToID(pDoc, strWhat) > 0 || CConfigCont::DocumentToPath(pDoc, strWhat);
@@ -123,7 +130,7 @@ CRecovery::Module* CRecovery::Find(CTextDocument* pDoc, std::string* pstrKey) {
 
 void CRecovery::OnViewOpened(CVexiloView& view) {
     CTextDocument* pDoc = view.GetDocument();
-    if (!pDoc || view.m_strModuleKey.IsEmpty() || HasOtherView(pDoc, &view))
+    if (!pDoc || view.m_strModuleKey.IsEmpty() || HasOtherEditorView(pDoc, view))
         return;
     Module& module = m_modules[TextOf(view.m_strModuleKey)];
     module.pDoc = pDoc;
@@ -143,7 +150,7 @@ void CRecovery::OnViewOpened(CVexiloView& view) {
 void CRecovery::OnViewClosing(CVexiloView& view) {
     CTextDocument* pDoc = view.GetDocument();
     std::string strKey;
-    Module* pModule = pDoc && !HasOtherView(pDoc, &view) ? Find(pDoc, &strKey) : nullptr;
+    Module* pModule = pDoc && !HasOtherEditorView(pDoc, view) ? Find(pDoc, &strKey) : nullptr;
     if (!pModule)
         return;
     if (pModule->bInConfig) {
@@ -225,6 +232,10 @@ void CRecovery::MakeOffers() {
 void CRecovery::Offer(const std::string& strKey, Module& module) {
     CRecoveryWriter* pWriter = Writer();
     RecoveryCopy copy;
+    // A removal still on its way (the module's window closed and opened again at once)
+    // must not leave a copy to offer.
+    if (pWriter)
+        pWriter->Flush(5000);
     if (!pWriter || pWriter->Folder().Read(strKey, copy) != CRecoveryFolder::fCopy) {
         module.bOffered = true;
         return;

@@ -110,6 +110,17 @@ TEST_F(Recovery, YesTakesTheCopyAsOneChangeOfTheHost) {
     EXPECT_EQ(EditorText(pView), szSaved);
 }
 
+TEST_F(Recovery, TheQuestionSaysWhenTheFileWasSavedAfterTheCopy) {
+    LeaveCopy(szTyped);   // taken in 2022
+    HANDLE h = CreateFileA(m_strModule.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    CloseHandle(h);
+    CBodyTextDoc *pDoc = nullptr;
+    OpenModule(pDoc);
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_NE(g_asked[0].text.find("сохранён позже"), std::string::npos) << g_asked[0].text;
+    DeleteFileA(m_strModule.c_str());
+}
+
 TEST_F(Recovery, NoKeepsTheTextAndRemovesTheCopy) {
     LeaveCopy(szTyped);
     g_nAnswer = IDNO;
