@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "plugin/entry.h"
+#include "plugin/plugin.h"
 #include "settings/settings.h"
 #include "view/editor_views.h"
 #include "view/recovery_writer.h"
@@ -319,7 +319,7 @@ void CRecovery::ReportFailure() {
     CString strText;
     strText.Format("Не удалось записать копию несохранённого текста модуля \"%s\" (ошибка %lu)", strKey.c_str(),
                    dwError);
-    MsgLine(strText);
+    WriteMessageLine(strText);
 }
 
 void CALLBACK CRecovery::OnOfferTimer(HWND, UINT, UINT_PTR, DWORD) {
