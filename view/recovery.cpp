@@ -118,6 +118,9 @@ CRecoveryWriter* CRecovery::Writer() {
 }
 
 CRecovery::Module* CRecovery::Find(CTextDocument* pDoc, std::string* pstrKey) {
+    // The modules whose windows are closed have no document to be found by.
+    if (!pDoc)
+        return nullptr;
     for (auto& entry : m_modules) {
         if (entry.second.pDoc == pDoc) {
             if (pstrKey)

@@ -225,9 +225,10 @@ TEST_F(RecoveryE2E, CleanExitWithoutSavingLeavesNoCopy) {
              HWND box = workbench->WaitForMessageBox(text);
              ASSERT_NE(box, nullptr);
              ASSERT_NE(text.find("Сохранить"), std::string::npos) << text;
-             // The workbench ends on the click: there is no idle input to wait for.
+             // The workbench ends on the click, often before the input's marker comes back,
+             // so the click's own answer says nothing: the exit does.
              HWND no = GetDlgItem(box, IDNO);
-             ASSERT_TRUE(workbench->ClickAt(no, Centre(no)));
+             workbench->ClickAt(no, Centre(no));
              EXPECT_EQ(workbench->WaitForExit(20000), 0);
          },
          [&] {
@@ -245,6 +246,45 @@ TEST_F(RecoveryE2E, CleanExitWithoutSavingLeavesNoCopy) {
          [&] {
              std::string text;
              EXPECT_EQ(workbench->WaitForMessageBox(text, 3000), nullptr) << text;
+         }},
+    });
+}
+
+TEST_F(RecoveryE2E, IntervalOfNoneInTheSettingsDialogWritesNoCopy) {
+    const int menuPlugin = 3, settingsFromEnd = 1, idInterval = 1056;
+    RunSteps("recovery-off", {
+        {"set the copies' interval to 0 in the settings dialog",
+         [&] {
+             Start(*workbench);
+             ASSERT_NE(workbench->WaitForFocus("Scintilla"), nullptr);
+             HWND dialog = OpenMenuDialog(*workbench, menuPlugin, settingsFromEnd, "Настройки");
+             ASSERT_NE(dialog, nullptr);
+             EXPECT_EQ(WindowTextOf(GetDlgItem(dialog, idInterval)), "5") << "the default";
+             ASSERT_TRUE(ReplaceFieldText(*workbench, dialog, idInterval, "0"));
+             ASSERT_TRUE(ClickToClose(*workbench, dialog, IDOK, workbench->MainWindow()));
+         },
+         [&] {
+             EXPECT_NE(samples.Read("Config/Vexilo.ini").find("RecoveryInterval=0\r\n"), std::string::npos);
+         }},
+
+        {"type into both modules and wait past the default interval: no copy",
+         [&] { TypeIntoBoth(" // правка без копии"); },
+         [&] {
+             Sleep(intervalMs + 3000);
+             EXPECT_TRUE(Copies(samples).empty());
+         }},
+
+        {"kill and start again: the setting holds, nothing is offered and nothing copied",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(Kill());
+             workbench.reset(new WorkbenchProcess);
+             Start(*workbench);
+             TypeIntoBoth(" // и снова без копии");
+         },
+         [&] {
+             std::string text;
+             EXPECT_EQ(workbench->WaitForMessageBox(text, intervalMs + 3000), nullptr) << text;
+             EXPECT_TRUE(Copies(samples).empty());
          }},
     });
 }
