@@ -3,11 +3,10 @@
 // opening of a module, whose answer changes the text through the host as one change.
 #include <gtest/gtest.h>
 
-#include <afxtest.h>
-
 #include <string>
 #include <vector>
 
+#include "support/message_boxes.h"
 #include "sync_fixture.h"
 #include "view/recovery.h"
 #include "view/recovery_copy.h"
@@ -16,18 +15,6 @@ namespace {
 
 const char szSaved[] = "Перем А;\r\nПроцедура Б()\r\nКонецПроцедуры\r\n";
 const char szTyped[] = "Перем А, В;\r\nПроцедура Б()\r\n\tВ = 1;\r\nКонецПроцедуры\r\n";
-
-struct Asked {
-    std::string text;
-    UINT nType;
-};
-std::vector<Asked> g_asked;
-int g_nAnswer = IDCANCEL;
-
-int AFXAPI AnswerBox(LPCSTR lpszText, UINT nType) {
-    g_asked.push_back(Asked{lpszText ? lpszText : "", nType});
-    return g_nAnswer;
-}
 
 class Recovery : public SyncFixture {
 protected:
@@ -41,13 +28,11 @@ protected:
         m_strSavedPath = g_strSettingsPath;
         g_strSettingsPath = (m_strConfig + "Vexilo.ini").c_str();
         m_strModule = m_strConfig + "Module.txt";
-        AfxSetMessageBoxHook(&AnswerBox);
-        g_asked.clear();
+        m_boxes.onShow = [this](const std::string &) { return m_nAnswer; };
     }
     void TearDown() override {
         CloseViews();
         g_recovery.Flush();
-        CaptureMessageBoxes();
         g_strSettingsPath = m_strSavedPath;
         SyncFixture::TearDown();
     }
@@ -82,6 +67,9 @@ protected:
         pView->SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<sptr_t>(pszText));
     }
 
+    // The offers, answered with m_nAnswer.
+    MessageBoxCapture m_boxes;
+    int m_nAnswer = IDCANCEL;
     static int s_nRun;
     std::string m_strConfig;
     std::string m_strModule;
@@ -94,13 +82,13 @@ int Recovery::s_nRun = 0;
 
 TEST_F(Recovery, YesTakesTheCopyAsOneChangeOfTheHost) {
     LeaveCopy(szTyped);
-    g_nAnswer = IDYES;
+    m_nAnswer = IDYES;
     CBodyTextDoc *pDoc = nullptr;
     CVexiloView *pView = OpenModule(pDoc);
     ASSERT_NE(pView, nullptr);
-    ASSERT_EQ(g_asked.size(), 1u);
-    EXPECT_NE(g_asked[0].text.find(m_strModule), std::string::npos) << g_asked[0].text;
-    EXPECT_EQ(g_asked[0].nType & MB_TYPEMASK, static_cast<UINT>(MB_YESNOCANCEL));
+    ASSERT_EQ(m_boxes.Texts().size(), 1u);
+    EXPECT_NE(m_boxes.Texts()[0].find(m_strModule), std::string::npos) << m_boxes.Texts()[0];
+    EXPECT_EQ(m_boxes.Types()[0] & MB_TYPEMASK, static_cast<UINT>(MB_YESNOCANCEL));
     EXPECT_EQ(HostText(pDoc), szTyped);
     EXPECT_EQ(EditorText(pView), szTyped);
     EXPECT_TRUE(pDoc->IsModified()) << "the module is unsaved again, as it was";
@@ -116,17 +104,17 @@ TEST_F(Recovery, TheQuestionSaysWhenTheFileWasSavedAfterTheCopy) {
     CloseHandle(h);
     CBodyTextDoc *pDoc = nullptr;
     OpenModule(pDoc);
-    ASSERT_EQ(g_asked.size(), 1u);
-    EXPECT_NE(g_asked[0].text.find("сохранён позже"), std::string::npos) << g_asked[0].text;
+    ASSERT_EQ(m_boxes.Texts().size(), 1u);
+    EXPECT_NE(m_boxes.Texts()[0].find("сохранён позже"), std::string::npos) << m_boxes.Texts()[0];
     DeleteFileA(m_strModule.c_str());
 }
 
 TEST_F(Recovery, NoKeepsTheTextAndRemovesTheCopy) {
     LeaveCopy(szTyped);
-    g_nAnswer = IDNO;
+    m_nAnswer = IDNO;
     CBodyTextDoc *pDoc = nullptr;
     CVexiloView *pView = OpenModule(pDoc);
-    ASSERT_EQ(g_asked.size(), 1u);
+    ASSERT_EQ(m_boxes.Texts().size(), 1u);
     EXPECT_EQ(HostText(pDoc), szSaved);
     EXPECT_EQ(EditorText(pView), szSaved);
     EXPECT_FALSE(pDoc->IsModified());
@@ -135,10 +123,10 @@ TEST_F(Recovery, NoKeepsTheTextAndRemovesTheCopy) {
 
 TEST_F(Recovery, CancelKeepsTheCopyForTheNextOpeningAndNothingOverwritesIt) {
     LeaveCopy(szTyped);
-    g_nAnswer = IDCANCEL;
+    m_nAnswer = IDCANCEL;
     CBodyTextDoc *pDoc = nullptr;
     CVexiloView *pView = OpenModule(pDoc);
-    ASSERT_EQ(g_asked.size(), 1u);
+    ASSERT_EQ(m_boxes.Texts().size(), 1u);
     Type(pView, 0, "// ");
     g_recovery.TakeCopies();
     std::string strText;
@@ -153,7 +141,7 @@ TEST_F(Recovery, ACopyOfTheSameTextOrNoCopyAtAllIsNotOffered) {
     const std::string bad = FormatRecoveryCopy(RecoveryCopy{m_strModule, 1, szTyped}).substr(0, 40);
     for (const char *pszCase : {"same", "damaged", "foreign"}) {
         SCOPED_TRACE(pszCase);
-        g_asked.clear();
+        m_boxes.Clear();
         const std::string strCase = pszCase;
         if (strCase == "same")
             LeaveCopy(szSaved);
@@ -168,7 +156,7 @@ TEST_F(Recovery, ACopyOfTheSameTextOrNoCopyAtAllIsNotOffered) {
         }
         CBodyTextDoc *pDoc = nullptr;
         CVexiloView *pView = OpenModule(pDoc);
-        EXPECT_TRUE(g_asked.empty());
+        EXPECT_TRUE(m_boxes.Texts().empty());
         EXPECT_EQ(EditorText(pView), szSaved);
         EXPECT_FALSE(pDoc->IsModified());
         EXPECT_EQ(GetFileAttributesA(Folder().PathOf(m_strModule).c_str()), INVALID_FILE_ATTRIBUTES);
