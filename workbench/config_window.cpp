@@ -3,7 +3,6 @@
 #include "main_frame.h"
 #include "module_windows.h"
 #include "resource.h"
-#include "workbench_app.h"
 
 #include <commctrl.h>
 
@@ -39,7 +38,7 @@ HTREEITEM AddItem(HWND hTree, HTREEITEM hParent, LPCSTR lpszText, LPARAM lParam)
 
 }
 
-IMPLEMENT_DYNCREATE(CConfigWindow, CMDIChildWnd)
+IMPLEMENT_DYNAMIC(CConfigWindow, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CConfigWindow, CMDIChildWnd)
     ON_WM_SIZE()
@@ -48,13 +47,14 @@ BEGIN_MESSAGE_MAP(CConfigWindow, CMDIChildWnd)
     ON_COMMAND(ID_CONFIG_OPEN, OnConfigOpen)
 END_MESSAGE_MAP()
 
-CConfigWindow::CConfigWindow() {
+CConfigWindow::CConfigWindow(CMainFrame* pMainFrame, CModuleWindows& windows)
+    : m_pMainFrame(pMainFrame), m_windows(windows) {
 }
 
-CConfigWindow* CConfigWindow::Open(CMainFrame* pMainFrame) {
-    CConfigWindow* pWindow = new CConfigWindow;
+CConfigWindow* CConfigWindow::Open(CMainFrame* pMainFrame, CModuleWindows& windows) {
+    CConfigWindow* pWindow = new CConfigWindow(pMainFrame, windows);
     CString title;
-    title.Format("Конфигурация: %s", GetWorkbenchApp()->GetModuleWindows().GetManifest().title.c_str());
+    title.Format("Конфигурация: %s", windows.GetManifest().title.c_str());
     CRect rect = pMainFrame->ConfigWindowRect();
     if (!pWindow->Create(NULL, title, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rect, pMainFrame))
         return NULL;
@@ -72,7 +72,7 @@ BOOL CConfigWindow::OnCreateClient(LPCREATESTRUCT, CCreateContext*) {
 }
 
 void CConfigWindow::FillTree() {
-    const workbench::Manifest& manifest = GetWorkbenchApp()->GetModuleWindows().GetManifest();
+    const workbench::Manifest& manifest = m_windows.GetManifest();
     HWND hTree = m_wndTree.GetSafeHwnd();
     HTREEITEM hFirst = NULL;
     for (const Group& group : groups) {
@@ -102,7 +102,7 @@ void CConfigWindow::OpenSelected() {
     item.hItem = (HTREEITEM)::SendMessageA(hTree, TVM_GETNEXTITEM, TVGN_CARET, 0);
     if (!item.hItem || !::SendMessageA(hTree, TVM_GETITEMA, 0, (LPARAM)&item) || item.lParam < 0)
         return;
-    GetWorkbenchApp()->GetModuleWindows().OpenEntry((int)item.lParam);
+    m_windows.OpenEntry((int)item.lParam);
 }
 
 BOOL CConfigWindow::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -143,11 +143,10 @@ void CConfigWindow::OnSetFocus(CWnd*) {
 
 // Closing the configuration window closes the workbench, as in the Configurator.
 void CConfigWindow::OnClose() {
-    GetMainFrame()->PostMessage(WM_CLOSE);
+    m_pMainFrame->PostMessage(WM_CLOSE);
 }
 
 void CConfigWindow::PostNcDestroy() {
-    if (CMainFrame* pMain = GetMainFrame())
-        pMain->m_pConfigWindow = NULL;
+    m_pMainFrame->m_pConfigWindow = NULL;
     CMDIChildWnd::PostNcDestroy();
 }

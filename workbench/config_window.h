@@ -5,14 +5,19 @@
 #include <afxwin.h>
 
 class CMainFrame;
+class CModuleWindows;
 
 class CConfigWindow : public CMDIChildWnd {
-    DECLARE_DYNCREATE(CConfigWindow)
+    DECLARE_DYNAMIC(CConfigWindow)
 public:
-    CConfigWindow();
-    static CConfigWindow* Open(CMainFrame* pMainFrame);
+    // The window of the configuration that windows holds, in pMainFrame.
+    static CConfigWindow* Open(CMainFrame* pMainFrame, CModuleWindows& windows);
 
 protected:
+    CConfigWindow(CMainFrame* pMainFrame, CModuleWindows& windows);
+
+    CMainFrame* m_pMainFrame;
+    CModuleWindows& m_windows;
     CWnd m_wndTree;
 
     void FillTree();

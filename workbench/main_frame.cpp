@@ -6,7 +6,6 @@
 #include "window_capture.h"
 #include "window_class.h"
 #include "window_layout.h"
-#include "workbench_app.h"
 
 #include <app_frame.h>
 #include <metadata.h>
@@ -17,11 +16,15 @@
 #include <algorithm>
 #include <cstdio>
 
+// Posted once everything has been opened, when the command line asks for a screenshot.
+#define WM_WB_SCREENSHOT (WM_APP + 1)
+
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_DESTROY()
     ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_VIEW_CONFIG, OnViewConfig)
@@ -40,11 +43,9 @@ LPCSTR ToolbarAreaClass() {
 
 }
 
-CMainFrame* GetMainFrame() {
-    return static_cast<CMainFrame*>(AfxGetMainWnd());
-}
-
-CMainFrame::CMainFrame() : m_hWndToolbars(NULL), m_hWndStatus(NULL), m_hMenuModule(NULL), m_pConfigWindow(NULL), m_nModuleWindows(0) {
+CMainFrame::CMainFrame(CModuleWindows& windows)
+    : m_windows(windows), m_hWndToolbars(NULL), m_hWndStatus(NULL), m_hMenuModule(NULL), m_pConfigWindow(NULL),
+      m_nModuleWindows(0), m_pnExitCode(NULL) {
 }
 
 CMainFrame::~CMainFrame() {
@@ -128,10 +129,10 @@ CRect CMainFrame::NextModuleWindowRect() {
 }
 
 void CMainFrame::ShowConfigWindow() {
-    if (!GetWorkbenchApp()->GetModuleWindows().HasConfiguration())
+    if (!m_windows.HasConfiguration())
         return;
     if (!m_pConfigWindow)
-        m_pConfigWindow = CConfigWindow::Open(this);
+        m_pConfigWindow = CConfigWindow::Open(this, m_windows);
     else
         MDIActivate(m_pConfigWindow);
 }
@@ -141,7 +142,7 @@ void CMainFrame::OnViewConfig() {
 }
 
 void CMainFrame::OnUpdateViewConfig(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(GetWorkbenchApp()->GetModuleWindows().HasConfiguration());
+    pCmdUI->Enable(m_windows.HasConfiguration());
 }
 
 void CMainFrame::OnFileOpen() {
@@ -154,18 +155,31 @@ void CMainFrame::OnFileOpen() {
     ofn.nMaxFile = sizeof path;
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
     if (GetOpenFileNameA(&ofn))
-        GetWorkbenchApp()->GetModuleWindows().OpenFile(path);
+        m_windows.OpenFile(path);
 }
 
 // Reached when no module window takes the command: the configuration window is active.
 void CMainFrame::OnFileSave() {
-    GetWorkbenchApp()->GetModuleWindows().SaveConfiguration();
+    m_windows.SaveConfiguration();
 }
 
 void CMainFrame::OnClose() {
-    if (!GetWorkbenchApp()->GetModuleWindows().CanExit())
+    if (!m_windows.CanExit())
         return;
     DestroyWindow();
+}
+
+// The windows of the modules go on their own; the module windows are told that the
+// frame they open in is gone.
+void CMainFrame::OnDestroy() {
+    m_windows.SetMainFrame(NULL);
+    CMDIFrameWnd::OnDestroy();
+}
+
+void CMainFrame::PostScreenshot(const CString& strPath, int& nExitCode) {
+    m_strScreenshot = strPath;
+    m_pnExitCode = &nExitCode;
+    PostMessage(WM_WB_SCREENSHOT);
 }
 
 LRESULT CMainFrame::OnTakeScreenshot(WPARAM, LPARAM) {
@@ -173,12 +187,13 @@ LRESULT CMainFrame::OnTakeScreenshot(WPARAM, LPARAM) {
     workbench::Image image;
     std::string error = "Не удалось снять изображение окна";
     const BOOL bSaved = workbench::CaptureWindow(m_hWnd, image) &&
-        workbench::WriteImageFile((LPCSTR)GetWorkbenchApp()->GetScreenshotPath(), image, error);
+        workbench::WriteImageFile((LPCSTR)m_strScreenshot, image, error);
     // A screenshot run has no one to answer a message box: the fault goes to the
     // console and into the exit code. It ends without asking about changes: it made none.
     if (!bSaved) {
         fprintf(stderr, "%s\n", error.c_str());
-        GetWorkbenchApp()->SetExitCode(2);
+        if (m_pnExitCode)
+            *m_pnExitCode = 2;
     }
     DestroyWindow();
     return 0;

@@ -6,14 +6,19 @@
 #include <afxwin.h>
 
 class CConfigWindow;
+class CModuleWindows;
 
 class CMainFrame : public CMDIFrameWnd {
     DECLARE_DYNAMIC(CMainFrame)
 public:
-    CMainFrame();
+    // The module windows it opens, saves and closes through.
+    explicit CMainFrame(CModuleWindows& windows);
     ~CMainFrame();
 
     BOOL CreateMainWindow();
+    // Once every window has painted, saves a picture of the main window into strPath
+    // and closes the workbench; a picture that could not be saved makes nExitCode 2.
+    void PostScreenshot(const CString& strPath, int& nExitCode);
     HWND GetToolbarArea() const { return m_hWndToolbars; }
     HWND GetStatusBar() const { return m_hWndStatus; }
     // The menu of module windows, with the popups that extensions added so far.
@@ -30,14 +35,18 @@ public:
     int ArrangeToolbars();
 
 protected:
+    CModuleWindows& m_windows;
     HWND m_hWndToolbars;
     HWND m_hWndStatus;
     HMENU m_hMenuModule;
     CConfigWindow* m_pConfigWindow;
     int m_nModuleWindows;
+    CString m_strScreenshot;
+    int* m_pnExitCode;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
     afx_msg void OnClose();
+    afx_msg void OnDestroy();
     afx_msg void OnFileOpen();
     afx_msg void OnFileSave();
     afx_msg void OnViewConfig();
@@ -47,8 +56,3 @@ protected:
 
     friend class CConfigWindow;
 };
-
-CMainFrame* GetMainFrame();
-
-// Posted once everything has been opened, when the command line asks for a screenshot.
-#define WM_WB_SCREENSHOT (WM_APP + 1)

@@ -1,11 +1,9 @@
 #include "module_frame.h"
 
-#include "main_frame.h"
-#include "module_windows.h"
 #include "resource.h"
 #include "window_class.h"
-#include "workbench_app.h"
 
+#include <text_document.h>
 #include <text_editor.h>
 
 #include <commctrl.h>
@@ -43,7 +41,13 @@ LPCSTR FormPageClass() {
 
 }
 
-IMPLEMENT_DYNCREATE(CModuleFrame, CMDIChildWnd)
+CTextDocument* TextDocumentOf(CDocument* pDoc) {
+    if (pDoc && pDoc->IsKindOf(RUNTIME_CLASS(CWorkBookDoc)))
+        return static_cast<CWorkBookDoc*>(pDoc)->GetTextDocument();
+    return DYNAMIC_DOWNCAST(CTextDocument, pDoc);
+}
+
+IMPLEMENT_DYNAMIC(CModuleFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CModuleFrame, CMDIChildWnd)
     ON_WM_CLOSE()
@@ -51,7 +55,7 @@ BEGIN_MESSAGE_MAP(CModuleFrame, CMDIChildWnd)
     ON_UPDATE_COMMAND_UI(ID_WINDOW_SPLIT, OnUpdateWindowSplit)
 END_MESSAGE_MAP()
 
-CModuleFrame::CModuleFrame() {
+CModuleFrame::CModuleFrame(CModuleFrameOwner& owner) : m_owner(owner) {
 }
 
 BOOL CModuleFrame::CreateSplitter(CSplitterWnd& splitter, CWnd* pParent, CCreateContext* pContext) {
@@ -97,7 +101,7 @@ BOOL CModuleFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINF
 }
 
 void CModuleFrame::OnClose() {
-    GetWorkbenchApp()->GetModuleWindows().CloseFrame(this, GetOwnerDocument());
+    m_owner.CloseFrame(this, GetOwnerDocument());
 }
 
 void CModuleFrame::OnWindowSplit() {
@@ -115,13 +119,13 @@ void CModuleFrame::OnUpdateWindowSplit(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(GetSplitter().GetRowCount() > 1);
 }
 
-IMPLEMENT_DYNCREATE(CWorkBookFrame, CModuleFrame)
+IMPLEMENT_DYNAMIC(CWorkBookFrame, CModuleFrame)
 
 BEGIN_MESSAGE_MAP(CWorkBookFrame, CModuleFrame)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
-CWorkBookFrame::CWorkBookFrame() : m_pWorkBook(NULL) {
+CWorkBookFrame::CWorkBookFrame(CModuleFrameOwner& owner) : CModuleFrame(owner), m_pWorkBook(NULL) {
 }
 
 BOOL CWorkBookFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
@@ -189,24 +193,4 @@ BOOL CWorkBookFrame::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
         return TRUE;
     }
     return CModuleFrame::OnNotify(wParam, lParam, pResult);
-}
-
-CFrameWnd* OpenModuleFrame(CMainFrame* pMainFrame, CDocument* pDoc) {
-    const BOOL bWorkBook = pDoc->IsKindOf(RUNTIME_CLASS(CWorkBookDoc));
-    CModuleFrame* pFrame = bWorkBook ? new CWorkBookFrame : new CModuleFrame;
-    CCreateContext context;
-    context.m_pNewViewClass = RUNTIME_CLASS(CBodyTextView);
-    context.m_pCurrentDoc = pDoc;
-    context.m_pCurrentFrame = pMainFrame;
-    pFrame->m_hMenuShared = pMainFrame->GetModuleMenu();
-    if (!pFrame->LoadFrame(IDR_MODULE, WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, pMainFrame, &context)) {
-        AfxMessageBox("Не удалось создать окно модуля.", MB_ICONEXCLAMATION);
-        return NULL;
-    }
-    pFrame->SetWindowText(pDoc->GetTitle());
-    pFrame->MoveWindow(pMainFrame->NextModuleWindowRect());
-    pFrame->InitialUpdateFrame(TextDocumentOf(pDoc), TRUE);
-    if (bWorkBook)
-        static_cast<CWorkBookFrame*>(pFrame)->ShowPage(1);
-    return pFrame;
 }

@@ -8,16 +8,28 @@
 
 #include <workbook.h>
 
-class CMainFrame;
+class CTextDocument;
+
+// What a module window asks of the one that opened it, the registry of module
+// windows (module_windows.h).
+class CModuleFrameOwner {
+public:
+    // The user closes the window of pDoc: TRUE when it may go.
+    virtual BOOL CloseFrame(CFrameWnd* pFrame, CDocument* pDoc) = 0;
+
+protected:
+    ~CModuleFrameOwner() {}
+};
 
 class CModuleFrame : public CMDIChildWnd {
-    DECLARE_DYNCREATE(CModuleFrame)
+    DECLARE_DYNAMIC(CModuleFrame)
 public:
-    CModuleFrame();
+    explicit CModuleFrame(CModuleFrameOwner& owner);
 
     virtual CSplitterWnd& GetSplitter() { return m_wndSplitter; }
 
 protected:
+    CModuleFrameOwner& m_owner;
     CSplitterWnd m_wndSplitter;
 
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
@@ -34,9 +46,9 @@ protected:
 // A workbook's window: tabs at the bottom for the form (a placeholder page) and the
 // module text, which sits in a CWorkBookSplitter.
 class CWorkBookFrame : public CModuleFrame {
-    DECLARE_DYNCREATE(CWorkBookFrame)
+    DECLARE_DYNAMIC(CWorkBookFrame)
 public:
-    CWorkBookFrame();
+    explicit CWorkBookFrame(CModuleFrameOwner& owner);
 
     virtual CSplitterWnd& GetSplitter() { return m_wndBookSplitter; }
     void ShowPage(int nPage);   // 0 the form, 1 the module
@@ -55,5 +67,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// Creates and shows the window of a module document (a workbook's with its pages).
-CFrameWnd* OpenModuleFrame(CMainFrame* pMainFrame, CDocument* pDoc);
+// The text document that a module window shows for pDoc (a workbook's module text).
+CTextDocument* TextDocumentOf(CDocument* pDoc);

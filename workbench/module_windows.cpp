@@ -1,9 +1,8 @@
 #include "module_windows.h"
 
 #include "main_frame.h"
-#include "module_frame.h"
 #include "module_file.h"
-#include "workbench_app.h"
+#include "resource.h"
 
 #include <config_cont.h>
 #include <text_document.h>
@@ -42,24 +41,23 @@ BOOL LoadText(CTextDocument* pDoc, const std::string& path) {
     return TRUE;
 }
 
-// The configuration's way of opening a module window.
+// The module windows of the configuration loaded last. The configuration container
+// takes a plain function to open its modules with, so this is where it finds them.
+CModuleWindows* g_pConfigWindows = NULL;
+
 BOOL OpenModuleWindow(CDocument* pDoc) {
-    return GetWorkbenchApp()->GetModuleWindows().ShowDocument(pDoc);
+    return g_pConfigWindows && g_pConfigWindows->ShowDocument(pDoc);
 }
 
 }
 
-CTextDocument* TextDocumentOf(CDocument* pDoc) {
-    if (pDoc && pDoc->IsKindOf(RUNTIME_CLASS(CWorkBookDoc)))
-        return static_cast<CWorkBookDoc*>(pDoc)->GetTextDocument();
-    return DYNAMIC_DOWNCAST(CTextDocument, pDoc);
-}
-
-CModuleWindows::CModuleWindows() : m_pConfig(NULL) {
+CModuleWindows::CModuleWindows() : m_pMainFrame(NULL), m_pConfig(NULL) {
 }
 
 CModuleWindows::~CModuleWindows() {
     // The documents live as long as the process; the container goes with the windows.
+    if (g_pConfigWindows == this)
+        g_pConfigWindows = NULL;
 }
 
 BOOL CModuleWindows::LoadConfiguration(LPCSTR lpszFolder) {
@@ -73,6 +71,7 @@ BOOL CModuleWindows::LoadConfiguration(LPCSTR lpszFolder) {
     m_pConfig = new CConfigCont;
     m_pConfig->SetFolder(m_manifest.folder.c_str());
     m_pConfig->SetTitle(m_manifest.title.c_str());
+    g_pConfigWindows = this;
     CConfigCont::SetModuleOpener(OpenModuleWindow);
     // As the Configurator does, the global module is loaded with the configuration.
     for (size_t i = 0; i < m_manifest.entries.size(); i++) {
@@ -123,18 +122,40 @@ CDocument* CModuleWindows::CreateDocument(const ManifestEntry& entry, BOOL bInCo
 }
 
 BOOL CModuleWindows::ShowDocument(CDocument* pDoc) {
+    if (!m_pMainFrame)
+        return FALSE;
     CTextDocument* pText = TextDocumentOf(pDoc);
     POSITION pos = pText->GetFirstViewPosition();
     if (CView* pView = pos ? pText->GetNextView(pos) : NULL) {
         // The frame's active pane takes the focus, the one its commands go to.
         CFrameWnd* pFrame = pView->GetParentFrame();
-        GetMainFrame()->MDIActivate(pFrame);
+        m_pMainFrame->MDIActivate(pFrame);
         if (CView* pActive = pFrame->GetActiveView())
             pView = pActive;
         pView->SetFocus();
         return TRUE;
     }
-    return OpenModuleFrame(GetMainFrame(), pDoc) != NULL;
+    return OpenFrame(pDoc) != NULL;
+}
+
+CFrameWnd* CModuleWindows::OpenFrame(CDocument* pDoc) {
+    const BOOL bWorkBook = pDoc->IsKindOf(RUNTIME_CLASS(CWorkBookDoc));
+    CModuleFrame* pFrame = bWorkBook ? new CWorkBookFrame(*this) : new CModuleFrame(*this);
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CBodyTextView);
+    context.m_pCurrentDoc = pDoc;
+    context.m_pCurrentFrame = m_pMainFrame;
+    pFrame->m_hMenuShared = m_pMainFrame->GetModuleMenu();
+    if (!pFrame->LoadFrame(IDR_MODULE, WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, m_pMainFrame, &context)) {
+        AfxMessageBox("Не удалось создать окно модуля.", MB_ICONEXCLAMATION);
+        return NULL;
+    }
+    pFrame->SetWindowText(pDoc->GetTitle());
+    pFrame->MoveWindow(m_pMainFrame->NextModuleWindowRect());
+    pFrame->InitialUpdateFrame(TextDocumentOf(pDoc), TRUE);
+    if (bWorkBook)
+        static_cast<CWorkBookFrame*>(pFrame)->ShowPage(1);
+    return pFrame;
 }
 
 BOOL CModuleWindows::OpenEntry(int nEntry) {

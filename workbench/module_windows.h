@@ -6,18 +6,21 @@
 #include <afxwin.h>
 
 #include "manifest.h"
+#include "module_frame.h"
 
 #include <map>
 #include <string>
 
 class CConfigCont;
 class CMainFrame;
-class CTextDocument;
 
-class CModuleWindows {
+class CModuleWindows : public CModuleFrameOwner {
 public:
     CModuleWindows();
     ~CModuleWindows();
+
+    // The main frame the module windows open in, once it exists; NULL once it is gone.
+    void SetMainFrame(CMainFrame* pMainFrame) { m_pMainFrame = pMainFrame; }
 
     // Reads the manifest and gives the configuration container its folder. A fault
     // is shown in a message box.
@@ -40,21 +43,21 @@ public:
     // The user closes a module window: asks about the changes of a document that
     // closes with it (an external file or workbook) and closes it; TRUE when the
     // window may go.
-    BOOL CloseFrame(CFrameWnd* pFrame, CDocument* pDoc);
+    virtual BOOL CloseFrame(CFrameWnd* pFrame, CDocument* pDoc);
     // Saves the configuration (the main frame's Save with no module window).
     BOOL SaveConfiguration();
 
 private:
+    CMainFrame* m_pMainFrame;
     CConfigCont* m_pConfig;
     workbench::Manifest m_manifest;
     std::map<int, CDocument*> m_mapEntryDocs;          // entry index -> its document
     std::map<std::string, CDocument*> m_mapFileDocs;   // external path (upper case) -> document
 
     CDocument* CreateDocument(const workbench::ManifestEntry& entry, BOOL bInConfig);
+    // Creates and shows the window of a module document (a workbook's with its pages).
+    CFrameWnd* OpenFrame(CDocument* pDoc);
     BOOL IsConfigDocument(CDocument* pDoc) const;
     BOOL AskToSave(CDocument* pDoc);
     void ForgetDocument(CDocument* pDoc);
 };
-
-// The text document that a module window shows for pDoc (a workbook's module text).
-CTextDocument* TextDocumentOf(CDocument* pDoc);

@@ -55,10 +55,6 @@ CString FullFolder(LPCSTR lpszFolder) {
 
 CWorkbenchApp theApp;
 
-CWorkbenchApp* GetWorkbenchApp() {
-    return &theApp;
-}
-
 CWorkbenchApp::CWorkbenchApp() : CAppFrame("Конфигуратор"), m_pService(NULL), m_nExitCode(0) {
 }
 
@@ -78,12 +74,11 @@ BOOL CWorkbenchApp::LoadComponent() {
 // itself in SetConvigService) and then gives each the main frame (callback kind 1),
 // before any module window opens. The base directory holds the "Config" folder of
 // the plug-ins' settings, which the host makes.
-void CWorkbenchApp::StartExtensions(const CString& baseDirectory) {
+void CWorkbenchApp::StartExtensions(CMainFrame* pFrame, const CString& baseDirectory) {
     CreateDirectoryA(baseDirectory + "Config", NULL);
     m_pService = new CConvigService;
     m_pService->SetBaseDirectory(baseDirectory);
     m_pService->SetPluginDirectory(ExeFolder() + "plugins\\");
-    CMainFrame* pFrame = GetMainFrame();
     m_pService->SetMainFrame(pFrame, pFrame->GetToolbarArea());
     if (!m_line.noPlugins) {
         LoadPlugins(m_pService);
@@ -107,8 +102,9 @@ BOOL CWorkbenchApp::InitInstance() {
 
     LoadComponent();
 
-    CMainFrame* pFrame = new CMainFrame;
+    CMainFrame* pFrame = new CMainFrame(m_windows);
     m_pMainWnd = pFrame;
+    m_windows.SetMainFrame(pFrame);
     if (!pFrame->CreateMainWindow())
         return FALSE;
     pFrame->ShowWindow(m_line.screenshot.empty() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
@@ -119,7 +115,7 @@ BOOL CWorkbenchApp::InitInstance() {
     CString baseDirectory = ExeFolder();
     if (!m_line.configFolder.empty() && m_windows.LoadConfiguration(m_line.configFolder.c_str()))
         baseDirectory = FullFolder(m_line.configFolder.c_str());
-    StartExtensions(baseDirectory);
+    StartExtensions(pFrame, baseDirectory);
 
     if (m_windows.HasConfiguration()) {
         pFrame->ShowConfigWindow();
@@ -132,7 +128,7 @@ BOOL CWorkbenchApp::InitInstance() {
     GetBkEndUI()->DoMessageLine("Готово", 0);
 
     if (!m_line.screenshot.empty())
-        pFrame->PostMessage(WM_WB_SCREENSHOT);
+        pFrame->PostScreenshot(m_line.screenshot.c_str(), m_nExitCode);
     return TRUE;
 }
 

@@ -8,6 +8,7 @@
 #include "module_windows.h"
 
 class CConvigService;
+class CMainFrame;
 
 class CWorkbenchApp : public CAppFrame {
 public:
@@ -16,10 +17,6 @@ public:
     virtual BOOL InitInstance();
     virtual int ExitInstance();
 
-    CModuleWindows& GetModuleWindows() { return m_windows; }
-    CString GetScreenshotPath() const { return m_line.screenshot.c_str(); }
-    void SetExitCode(int nCode) { m_nExitCode = nCode; }
-
 private:
     workbench::CommandLine m_line;
     CModuleWindows m_windows;
@@ -27,7 +24,5 @@ private:
     int m_nExitCode;
 
     BOOL LoadComponent();
-    void StartExtensions(const CString& baseDirectory);
+    void StartExtensions(CMainFrame* pFrame, const CString& baseDirectory);
 };
-
-CWorkbenchApp* GetWorkbenchApp();
