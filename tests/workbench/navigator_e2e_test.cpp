@@ -59,18 +59,13 @@ POINT PointOf(HWND editor, size_t pos) {
     return POINT{x + 3, y + height / 2};
 }
 
-// A click on the character at a position of the component's text, given again (up to
-// three times) when the caret did not come there: right after a toolbar button was
-// clicked, Wine now and then delivers the next click into the editor elsewhere.
+// A click on the character at a position of the component's text; whether the caret
+// came there.
 bool ClickOn(WorkbenchProcess &workbench, HWND editor, size_t pos) {
-    for (int attempt = 0; attempt < 3; attempt++) {
-        if (!workbench.ClickAt(editor, PointOf(editor, pos)))
-            return false;
-        const LRESULT caret = Sci(editor, SCI_GETCURRENTPOS);
-        if (caret + 1 >= static_cast<LRESULT>(pos) && caret <= static_cast<LRESULT>(pos) + 1)
-            return true;
-    }
-    return false;
+    if (!workbench.ClickAt(editor, PointOf(editor, pos)))
+        return false;
+    const LRESULT caret = Sci(editor, SCI_GETCURRENTPOS);
+    return caret + 1 >= static_cast<LRESULT>(pos) && caret <= static_cast<LRESULT>(pos) + 1;
 }
 
 // The focused component window other than `other`, once it holds the focus.
@@ -294,10 +289,7 @@ TEST(Navigator, ModifiedBlocksOnceTheSettingIsTicked) {
     ASSERT_NE(dialog, nullptr) << "the plug-in's menu opens the settings";
     HWND box = GetDlgItem(dialog, modifiedBlocksID);
     ASSERT_NE(box, nullptr);
-    for (int attempt = 0; attempt < 3 && SendMessageA(box, BM_GETCHECK, 0, 0) != BST_CHECKED; attempt++) {
-        ASSERT_TRUE(workbench.ClickAt(box, {6, reach::Centre(box).y}));
-        ASSERT_TRUE(workbench.WaitForInputIdle());
-    }
+    ASSERT_TRUE(workbench.ClickAt(box, {6, reach::Centre(box).y}));
     ASSERT_EQ(SendMessageA(box, BM_GETCHECK, 0, 0), BST_CHECKED);
     ASSERT_TRUE(reach::ClickToClose(workbench, dialog, IDOK, workbench.MainWindow()));
     ASSERT_EQ(workbench.WaitForFocus(componentClass), editor);

@@ -74,16 +74,10 @@ TEST(SettingsDialog, TabWidthAndKeywordColourReachTheNextEditor) {
     ASSERT_NE(keyword, CLR_INVALID);
     EXPECT_NE(keyword, 0x0000FFu) << "a new colour for the keywords";
 
-    // A module opened now, in the configuration window by the keyboard (Enter given
-    // again while no editor has come, as the clicks above).
+    // A module opened now, in the configuration window by the keyboard.
     ASSERT_NE(workbench.WaitForFocus("SysTreeView32"), nullptr);
-    HWND editor = nullptr;
-    for (int attempt = 0; attempt < 3 && !editor; attempt++) {
-        if (workbench.CountWindows(componentClass, false) == 0) {
-            ASSERT_TRUE(workbench.PressKey(VK_RETURN));
-        }
-        editor = workbench.WaitForFocus(componentClass, false, 5000);
-    }
+    ASSERT_TRUE(workbench.PressKey(VK_RETURN));
+    HWND editor = workbench.WaitForFocus(componentClass);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(SendMessageA(editor, SCI_GETTABWIDTH, 0, 0), 8);
     EXPECT_EQ(static_cast<COLORREF>(SendMessageA(editor, SCI_STYLEGETFORE, keywordStyle, 0)), keyword);

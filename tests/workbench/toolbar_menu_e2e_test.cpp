@@ -88,17 +88,17 @@ std::vector<int> MenuBarWords(HWND mainWindow) {
 
 // The "Текст" menu, the second of the bar, opened with a click; its popup window.
 // Right after a module window opens, the bar may still show the main window's menu
-// for a moment: a click that opened nothing is given once more.
+// for a moment: the click waits for the module window's five words.
 HWND OpenTextMenu(WorkbenchProcess &workbench) {
     HWND mainWindow = workbench.MainWindow();
-    for (int attempt = 0; attempt < 2; attempt++) {
-        const std::vector<int> words = MenuBarWords(mainWindow);
-        if (words.size() < 2 || !workbench.ClickAt(mainWindow, {words[1], -GetSystemMetrics(SM_CYMENU) / 2}))
+    std::vector<int> words;
+    for (DWORD start = GetTickCount(); (words = MenuBarWords(mainWindow)).size() < 5; Sleep(50)) {
+        if (GetTickCount() - start > 10000)
             return nullptr;
-        if (HWND popup = workbench.WaitForWindow("#32768", 3000))
-            return popup;
     }
-    return nullptr;
+    if (!workbench.ClickAt(mainWindow, {words[1], -GetSystemMetrics(SM_CYMENU) / 2}))
+        return nullptr;
+    return workbench.WaitForWindow("#32768", 10000);
 }
 
 const POINT awayFromTheToolbar = {400, 300};

@@ -127,13 +127,9 @@ inline bool ClickItem(WorkbenchProcess &workbench, HWND dialog, int id) {
     return item && workbench.ClickAt(item, Centre(item)) && workbench.WaitForInputIdle();
 }
 
-// Right after a dialog has opened or closed, Wine may hand the activation over only
-// after a first click has gone: a click that had no effect is given again (up to
-// three times). What a click starts may take seconds on a loaded machine (a replace
-// through a whole module), and a click given again would run it twice, so the wait
-// before another try is long.
-
-constexpr DWORD retryAfter = 10000;
+// What a click starts may take seconds on a loaded machine (a replace through a whole
+// module).
+constexpr DWORD clickEffect = 10000;
 
 // Whether a dialog opened centred over the window it belongs to, as the class
 // library centres a modal dialog (within a few pixels of the owner's centre, and on
@@ -154,39 +150,21 @@ inline bool CentredOver(HWND dialog, HWND owner, std::string &why) {
 
 // Clicks the button of `dialog` that opens another dialog (a message box too); that one.
 inline HWND ClickForDialog(WorkbenchProcess &workbench, HWND dialog, int id) {
-    for (int attempt = 0; attempt < 3; attempt++) {
-        if (!ClickItem(workbench, dialog, id))
-            return nullptr;
-        if (HWND opened = WaitForDialog(workbench, nullptr, dialog, retryAfter))
-            return opened;
-    }
-    return nullptr;
+    return ClickItem(workbench, dialog, id) ? WaitForDialog(workbench, nullptr, dialog, clickEffect) : nullptr;
 }
 
-// Clicks the button that closes `dialog`, until it has closed and `owner` takes input.
+// Clicks the button that closes `dialog`; whether it has closed and `owner` takes input.
 inline bool ClickToClose(WorkbenchProcess &workbench, HWND dialog, int id, HWND owner = nullptr) {
-    for (int attempt = 0; attempt < 3; attempt++) {
-        if (!ClickItem(workbench, dialog, id))
-            return WaitUntilClosed(dialog, owner, retryAfter);   // it closed meanwhile
-        if (WaitUntilClosed(dialog, owner, retryAfter))
-            return true;
-    }
-    return false;
+    return ClickItem(workbench, dialog, id) && WaitUntilClosed(dialog, owner, clickEffect);
 }
 
-// A click into an edit field of a dialog, its text replaced by typing (again, should
-// the click have been lost and the keys gone to another field).
+// A click into an edit field of a dialog, its text replaced by typing once the field
+// has the focus.
 inline bool ReplaceFieldText(WorkbenchProcess &workbench, HWND dialog, int id, const std::string &text) {
     HWND field = GetDlgItem(dialog, id);
-    for (int attempt = 0; field && attempt < 3; attempt++) {
-        if (!workbench.ClickAt(field, {4, 4}) || !workbench.PressKey(VK_HOME) ||
-            !workbench.PressChord({VK_SHIFT, VK_END}) || !workbench.TypeText(text) ||
-            !workbench.WaitForInputIdle())
-            return false;
-        if (WindowTextOf(field) == text)
-            return true;
-    }
-    return false;
+    return field && workbench.ClickAt(field, {4, 4}) && workbench.WaitForFocusOn(field) &&
+           workbench.PressKey(VK_HOME) && workbench.PressChord({VK_SHIFT, VK_END}) && workbench.TypeText(text) &&
+           WindowTextOf(field) == text;
 }
 
 struct ToolbarSearch {
@@ -238,12 +216,10 @@ inline bool ClickToolbarButton(WorkbenchProcess &workbench, UINT command) {
     return ok && workbench.ClickAt(search.found, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
-// Keys to the open menu. Its own loop takes them, and the marker of handled input
-// comes back before a menu has opened, so each key waits a little.
+// Keys to the open menu, one at a time: its own loop takes them.
 inline bool PressMenuKeys(WorkbenchProcess &workbench, const std::vector<WORD> &keys) {
     for (WORD key : keys) {
-        Sleep(200);
-        if (!workbench.PressKey(key) || !workbench.WaitForInputIdle())
+        if (!workbench.PressKey(key))
             return false;
     }
     return true;
@@ -256,13 +232,9 @@ inline bool OpenMenu(WorkbenchProcess &workbench, int menu) {
     if (!main || !workbench.WaitForInputIdle())
         return false;
     // Keys given while no menu is open would go to the focused window instead.
-    bool open = false;
-    for (int attempt = 0; attempt < 3 && !open; attempt++) {
-        if (!workbench.ClickAt(main, {12, -GetSystemMetrics(SM_CYMENU) / 2}))
-            return false;
-        open = workbench.WaitForWindow("#32768", 2000) != nullptr;
-    }
-    return open && PressMenuKeys(workbench, std::vector<WORD>(menu, VK_RIGHT));
+    return workbench.ClickAt(main, {12, -GetSystemMetrics(SM_CYMENU) / 2}) &&
+           workbench.WaitForWindow("#32768", clickEffect) != nullptr &&
+           PressMenuKeys(workbench, std::vector<WORD>(menu, VK_RIGHT));
 }
 
 // A menu command through the menu bar (see OpenMenu): Up `upsFromEnd` times from the
@@ -273,21 +245,9 @@ inline bool RunMenuItem(WorkbenchProcess &workbench, int menu, int upsFromEnd) {
     return OpenMenu(workbench, menu) && PressMenuKeys(workbench, keys);
 }
 
-// A dialog opened from the menu bar (see RunMenuItem); a walk that went astray, and
-// opened something else or nothing, is closed with Escape and tried again.
+// A dialog opened from the menu bar (see RunMenuItem).
 inline HWND OpenMenuDialog(WorkbenchProcess &workbench, int menu, int upsFromEnd, const char *title) {
-    for (int attempt = 0; attempt < 3; attempt++) {
-        if (!RunMenuItem(workbench, menu, upsFromEnd))
-            return nullptr;
-        if (HWND dialog = WaitForDialog(workbench, title, nullptr, 5000))
-            return dialog;
-        for (int i = 0; i < 3; i++) {
-            if (!workbench.PressKey(VK_ESCAPE) || !workbench.WaitForInputIdle())
-                return nullptr;
-            Sleep(300);
-        }
-    }
-    return nullptr;
+    return RunMenuItem(workbench, menu, upsFromEnd) ? WaitForDialog(workbench, title, nullptr, clickEffect) : nullptr;
 }
 
 // The text colour of a style key of the settings file: "face;fore;back;...".

@@ -4,6 +4,8 @@
 #include "workbench_process.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -37,11 +39,20 @@ INPUT UnicodeKey(wchar_t ch, bool up) {
     return input;
 }
 
-void AddPress(std::vector<INPUT> &inputs, const std::vector<WORD> &keys) {
+// Keys pressed in order, and let go in the reverse order.
+void AddKeysDown(std::vector<INPUT> &inputs, const std::vector<WORD> &keys) {
     for (WORD key : keys)
         inputs.push_back(Key(key, false));
+}
+
+void AddKeysUp(std::vector<INPUT> &inputs, const std::vector<WORD> &keys) {
     for (auto it = keys.rbegin(); it != keys.rend(); ++it)
         inputs.push_back(Key(*it, true));
+}
+
+void AddPress(std::vector<INPUT> &inputs, const std::vector<WORD> &keys) {
+    AddKeysDown(inputs, keys);
+    AddKeysUp(inputs, keys);
 }
 
 // The keys that make one Windows-1251 character.
@@ -68,26 +79,52 @@ void AddCharacter(std::vector<INPUT> &inputs, unsigned char ch) {
 }
 
 // Absolute pointer coordinates run from 0 to 65535 over the primary screen.
-INPUT MouseAt(POINT screen, DWORD flags) {
+//
+// Every event carries its point, a press and a release too. Under Wine, SendInput
+// moves the system's pointer and then the X server's pointer to the same place; the X
+// server reports that move back to the workbench a moment later, and the workbench
+// takes the report as the pointer's place. A report of an earlier place that comes in
+// after the next move takes the pointer back there, and a press that went where the
+// pointer was would land where the previous click was. An event with its point is
+// taken at that point, whatever came in before it.
+INPUT MouseAt(POINT screen, DWORD button = 0) {
     INPUT input = {};
     input.type = INPUT_MOUSE;
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
     input.mi.dx = MulDiv(screen.x, 65535, width > 1 ? width - 1 : 1);
     input.mi.dy = MulDiv(screen.y, 65535, height > 1 ? height - 1 : 1);
-    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+    input.mi.dwFlags = button | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     return input;
 }
 
-// Pointer input with keys held down around it, let go in the reverse order.
-std::vector<INPUT> HeldDown(const std::vector<WORD> &modifiers, const std::vector<INPUT> &pointer) {
+// Clicks at a point with keys held down around them.
+std::vector<INPUT> Clicks(POINT screen, int count, const std::vector<WORD> &modifiers = {}) {
     std::vector<INPUT> inputs;
-    for (WORD key : modifiers)
-        inputs.push_back(Key(key, false));
-    inputs.insert(inputs.end(), pointer.begin(), pointer.end());
-    for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it)
-        inputs.push_back(Key(*it, true));
+    AddKeysDown(inputs, modifiers);
+    for (int i = 0; i < count; i++) {
+        inputs.push_back(MouseAt(screen, MOUSEEVENTF_LEFTDOWN));
+        inputs.push_back(MouseAt(screen, MOUSEEVENTF_LEFTUP));
+    }
+    AddKeysUp(inputs, modifiers);
     return inputs;
+}
+
+// Whether `window` takes a press at the point: shown, enabled, in an enabled
+// top-level window that no other covers there (a closing dialog, a tool tip, a menu).
+bool TakesPressAt(HWND window, POINT screen) {
+    HWND top = GetAncestor(window, GA_ROOT);
+    return IsWindowVisible(window) && IsWindowEnabled(window) && IsWindowEnabled(top) &&
+           GetAncestor(WindowFromPoint(screen), GA_ROOT) == top;
+}
+
+template <typename Condition>
+bool WaitUntil(Condition condition, DWORD milliseconds) {
+    for (DWORD start = GetTickCount(); !condition(); Sleep(10)) {
+        if (GetTickCount() - start >= milliseconds)
+            return false;
+    }
+    return true;
 }
 
 }
@@ -99,7 +136,9 @@ bool WorkbenchProcess::HasForeground() const {
 }
 
 bool WorkbenchProcess::Send(std::vector<INPUT> &inputs) {
-    if (!HasForeground())
+    // Right after a window of the workbench closes, the foreground may be nobody's
+    // for a moment, until the workbench activates the next window.
+    if (!WaitUntil([this] { return HasForeground(); }, 5000))
         return false;
     // One batch at a time, each taken before the next: a long text sent at once can
     // outrun the thread's input queue.
@@ -145,13 +184,54 @@ bool WorkbenchProcess::TypeText(const std::string &text) {
     return Send(inputs);
 }
 
+// The pointer goes to a point and rests there before a button is pressed: the press
+// meets the window under the pointer, as a hand's would, once the workbench has taken
+// the move (and what the move set off: hover states, a tool tip that goes).
+bool WorkbenchProcess::PointTo(POINT screen) {
+    std::vector<INPUT> move = {MouseAt(screen)};
+    return Send(move);
+}
+
+// A press where the last one was, within the double-click time, would make a double
+// click of the two: it waits for that time to pass first.
+bool WorkbenchProcess::PointAt(HWND window, POINT screen) {
+    const DWORD since = GetTickCount() - lastPressTime;
+    if (std::abs(screen.x - lastPress.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+        std::abs(screen.y - lastPress.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2 && since <= GetDoubleClickTime())
+        Sleep(GetDoubleClickTime() - since + 50);
+    if (!PointTo(screen))
+        return false;
+    if (WaitUntil([&] { return TakesPressAt(window, screen); }, 10000))
+        return true;
+    char name[64] = "";
+    GetClassNameA(GetAncestor(WindowFromPoint(screen), GA_ROOT), name, sizeof name);
+    fprintf(stderr, "no press lands at %ld,%ld: the window there is of class %s\n", screen.x, screen.y, name);
+    return false;
+}
+
 bool WorkbenchProcess::ClickAt(HWND window, POINT client, const std::vector<WORD> &modifiers) {
     POINT screen = client;
     ClientToScreen(window, &screen);
-    std::vector<INPUT> inputs = HeldDown(modifiers, {MouseAt(screen, MOUSEEVENTF_MOVE),
-                                                     MouseAt(screen, MOUSEEVENTF_LEFTDOWN),
-                                                     MouseAt(screen, MOUSEEVENTF_LEFTUP)});
-    return Send(inputs);
+    std::vector<INPUT> inputs = Clicks(screen, 1, modifiers);
+    if (!PointAt(window, screen) || !Send(inputs))
+        return false;
+    NotePress(screen);
+    return true;
+}
+
+bool WorkbenchProcess::DoubleClickAt(HWND window, POINT client) {
+    POINT screen = client;
+    ClientToScreen(window, &screen);
+    std::vector<INPUT> inputs = Clicks(screen, 2);
+    if (!PointAt(window, screen) || !Send(inputs))
+        return false;
+    NotePress(screen);
+    return true;
+}
+
+void WorkbenchProcess::NotePress(POINT screen) {
+    lastPress = screen;
+    lastPressTime = GetTickCount();
 }
 
 bool WorkbenchProcess::DragBetween(HWND window, POINT from, POINT to, const std::vector<WORD> &modifiers) {
@@ -160,30 +240,23 @@ bool WorkbenchProcess::DragBetween(HWND window, POINT from, POINT to, const std:
     ClientToScreen(window, &start);
     ClientToScreen(window, &end);
     // Through a point between, as a hand moves: the press is taken before the move.
-    std::vector<INPUT> inputs =
-        HeldDown(modifiers, {MouseAt(start, MOUSEEVENTF_MOVE), MouseAt(start, MOUSEEVENTF_LEFTDOWN),
-                             MouseAt(POINT{(start.x + end.x) / 2, (start.y + end.y) / 2}, MOUSEEVENTF_MOVE),
-                             MouseAt(end, MOUSEEVENTF_MOVE), MouseAt(end, MOUSEEVENTF_LEFTUP)});
-    return Send(inputs);
+    std::vector<INPUT> inputs;
+    AddKeysDown(inputs, modifiers);
+    inputs.push_back(MouseAt(start, MOUSEEVENTF_LEFTDOWN));
+    inputs.push_back(MouseAt(POINT{(start.x + end.x) / 2, (start.y + end.y) / 2}));
+    inputs.push_back(MouseAt(end));
+    inputs.push_back(MouseAt(end, MOUSEEVENTF_LEFTUP));
+    AddKeysUp(inputs, modifiers);
+    if (!PointAt(window, start) || !Send(inputs))
+        return false;
+    NotePress(start);
+    return true;
 }
 
 bool WorkbenchProcess::MoveTo(HWND window, POINT client) {
     POINT screen = client;
     ClientToScreen(window, &screen);
-    std::vector<INPUT> inputs = {MouseAt(screen, MOUSEEVENTF_MOVE)};
-    return Send(inputs);
-}
-
-bool WorkbenchProcess::DoubleClickAt(HWND window, POINT client) {
-    POINT screen = client;
-    ClientToScreen(window, &screen);
-    std::vector<INPUT> inputs;
-    inputs.push_back(MouseAt(screen, MOUSEEVENTF_MOVE));
-    for (int i = 0; i < 2; i++) {
-        inputs.push_back(MouseAt(screen, MOUSEEVENTF_LEFTDOWN));
-        inputs.push_back(MouseAt(screen, MOUSEEVENTF_LEFTUP));
-    }
-    return Send(inputs);
+    return PointTo(screen);
 }
 
 bool SetClipboardText(const std::string &text) {

@@ -206,22 +206,6 @@ BOOL CALLBACK FindSecondPane(HWND window, LPARAM param) {
     return FALSE;
 }
 
-// A click is handled a moment after the input is taken.
-bool FocusComesTo(WorkbenchProcess &workbench, HWND window, DWORD milliseconds = 5000) {
-    const DWORD thread = GetWindowThreadProcessId(workbench.MainWindow(), nullptr);
-    const DWORD start = GetTickCount();
-    for (;;) {
-        GUITHREADINFO gui = {};
-        gui.cbSize = sizeof gui;
-        if (GetGUIThreadInfo(thread, &gui) && gui.hwndFocus == window)
-            return true;
-        if (GetTickCount() - start >= milliseconds)
-            return false;
-        Sleep(50);
-    }
-}
-
-
 }
 
 // Opening a module whose window is open brings the window back with the focus in the
@@ -237,7 +221,7 @@ TEST(Workbench, ReopenedModuleWindowFocusesThePaneLastUsed) {
     EnumChildWindows(workbench.MainWindow(), FindSecondPane, reinterpret_cast<LPARAM>(&second));
     ASSERT_NE(second, nullptr);
     ASSERT_TRUE(workbench.ClickAt(second, {20, 10}));
-    ASSERT_TRUE(FocusComesTo(workbench, second));
+    ASSERT_TRUE(workbench.WaitForFocusOn(second));
 
     // To the configuration window and back through its tree: the global module is
     // the first module there.
@@ -248,7 +232,7 @@ TEST(Workbench, ReopenedModuleWindowFocusesThePaneLastUsed) {
     ASSERT_TRUE(workbench.PressKey(VK_HOME));
     ASSERT_TRUE(workbench.PressKey(VK_DOWN));
     ASSERT_TRUE(workbench.PressKey(VK_RETURN));
-    EXPECT_TRUE(FocusComesTo(workbench, second));
+    EXPECT_TRUE(workbench.WaitForFocusOn(second));
 }
 
 TEST(Workbench, PluginEditorTakesTheModuleWindowAndItsSplit) {

@@ -329,6 +329,17 @@ HWND WorkbenchProcess::WaitForFocus(const char *className, bool pane, DWORD mill
     return nullptr;
 }
 
+bool WorkbenchProcess::WaitForFocusOn(HWND window, DWORD milliseconds) {
+    for (DWORD start = GetTickCount();; Sleep(20)) {
+        GUITHREADINFO gui = {};
+        gui.cbSize = sizeof gui;
+        if (GetGUIThreadInfo(info.dwThreadId, &gui) && gui.hwndFocus == window)
+            return true;
+        if (GetTickCount() - start >= milliseconds)
+            return false;
+    }
+}
+
 namespace {
 
 struct ClassSearch {

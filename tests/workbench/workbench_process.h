@@ -37,6 +37,8 @@ public:
     // The window that has the keyboard focus in the workbench, once its class is
     // `className` (and, with `pane`, it is a splitter's pane: frames share the class of views).
     HWND WaitForFocus(const char *className, bool pane = false, DWORD milliseconds = 20000);
+    // Whether `window` gets the keyboard focus within the time.
+    bool WaitForFocusOn(HWND window, DWORD milliseconds = 5000);
     // A visible window of the class in the workbench, top-level or child; waits up to
     // `milliseconds` for one to come (null when none does).
     HWND WaitForWindow(const char *className, DWORD milliseconds = 10000);
@@ -50,8 +52,9 @@ public:
 
     void PostCommand(UINT id);
     // The system's input (SendInput), as a user gives it: focus, TranslateMessage and
-    // the accelerators are on its way. Each is false when the workbench is not the
-    // foreground window, where input goes, or when the system refused the input.
+    // the accelerators are on its way. Each is false when the workbench does not become
+    // the foreground window, where input goes, when the system refused the input, or
+    // (for the pointer) when no press can land where it is sent.
 
     // Presses the keys together: {VK_CONTROL, 'S'}.
     bool PressChord(const std::vector<WORD> &keys);
@@ -77,10 +80,17 @@ public:
     DWORD Id() const { return info.dwProcessId; }
 private:
     bool HasForeground() const;
+    // The pointer moved to a point of the screen; PointAt waits then until `window`
+    // takes a press at the point too.
+    bool PointTo(POINT screen);
+    bool PointAt(HWND window, POINT screen);
+    void NotePress(POINT screen);
     bool Send(std::vector<INPUT> &inputs);
     PROCESS_INFORMATION info = {};
     HWND main = nullptr;
     HHOOK inputMarker = nullptr;
+    POINT lastPress = {-1000, -1000};
+    DWORD lastPressTime = 0;
 };
 
 // Polls `path` until its bytes differ from `old` and hold still (or the time runs

@@ -3,7 +3,10 @@
 // once every message posted before them (the characters TranslateMessage made of
 // earlier keys, the commands of accelerators) has been handled: so when the thread
 // takes the marker key, everything typed before it is done. The hook then signals
-// the test and swallows the marker.
+// the test and swallows the marker, at the first look the thread takes at it: a menu's
+// loop looks at a key without taking it and then takes "the next key" by its message
+// number, and a marker swallowed only then would make it take the key after the
+// marker unseen.
 #include <windows.h>
 
 namespace {
@@ -11,7 +14,7 @@ const WORD markerKey = VK_F24;
 }
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK InputMarkerHook(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION && wParam == markerKey) {
+    if ((code == HC_ACTION || code == HC_NOREMOVE) && wParam == markerKey) {
         const bool down = (lParam & 0x80000000) == 0;
         if (down) {
             if (HANDLE event = OpenEventA(EVENT_MODIFY_STATE, FALSE, "VexiloInputMarker")) {
