@@ -70,11 +70,10 @@ bool ClickOn(WorkbenchProcess &workbench, HWND editor, size_t pos) {
 
 // The focused component window other than `other`, once it holds the focus.
 HWND WaitForOtherEditor(WorkbenchProcess &workbench, HWND other) {
-    for (int attempt = 0; attempt < 40; attempt++) {
-        HWND editor = workbench.WaitForFocus(componentClass);
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 20000; Sleep(50)) {
+        HWND editor = workbench.WaitForFocus(componentClass, false, 50);
         if (editor && editor != other)
             return editor;
-        Sleep(100);
     }
     return nullptr;
 }
