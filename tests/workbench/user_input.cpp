@@ -79,32 +79,30 @@ void AddCharacter(std::vector<INPUT> &inputs, unsigned char ch) {
 }
 
 // Absolute pointer coordinates run from 0 to 65535 over the primary screen.
-//
-// Every event carries its point, a press and a release too. Under Wine, SendInput
-// moves the system's pointer and then the X server's pointer to the same place; the X
-// server reports that move back to the workbench a moment later, and the workbench
-// takes the report as the pointer's place. A report of an earlier place that comes in
-// after the next move takes the pointer back there, and a press that went where the
-// pointer was would land where the previous click was. An event with its point is
-// taken at that point, whatever came in before it.
-INPUT MouseAt(POINT screen, DWORD button = 0) {
+INPUT MouseAt(POINT screen, DWORD flags) {
     INPUT input = {};
     input.type = INPUT_MOUSE;
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
     input.mi.dx = MulDiv(screen.x, 65535, width > 1 ? width - 1 : 1);
     input.mi.dy = MulDiv(screen.y, 65535, height > 1 ? height - 1 : 1);
-    input.mi.dwFlags = button | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
     return input;
 }
 
-// Clicks at a point with keys held down around them.
+// Clicks with keys held down around them. A click's press and release carry their
+// point. Under Wine, SendInput moves the system's pointer and then the X server's
+// pointer to the same place; the X server reports that move back to the workbench a moment later, and the workbench
+// takes the report as the pointer's place. A report of an earlier place that comes in
+// after the next move takes the pointer back there, and a press that went where the
+// pointer was would land where the previous click was. An event with its point is
+// taken at that point, whatever came in before it.
 std::vector<INPUT> Clicks(POINT screen, int count, const std::vector<WORD> &modifiers = {}) {
     std::vector<INPUT> inputs;
     AddKeysDown(inputs, modifiers);
     for (int i = 0; i < count; i++) {
-        inputs.push_back(MouseAt(screen, MOUSEEVENTF_LEFTDOWN));
-        inputs.push_back(MouseAt(screen, MOUSEEVENTF_LEFTUP));
+        inputs.push_back(MouseAt(screen, MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTDOWN));
+        inputs.push_back(MouseAt(screen, MOUSEEVENTF_MOVE | MOUSEEVENTF_LEFTUP));
     }
     AddKeysUp(inputs, modifiers);
     return inputs;
@@ -188,7 +186,7 @@ bool WorkbenchProcess::TypeText(const std::string &text) {
 // meets the window under the pointer, as a hand's would, once the workbench has taken
 // the move (and what the move set off: hover states, a tool tip that goes).
 bool WorkbenchProcess::PointTo(POINT screen) {
-    std::vector<INPUT> move = {MouseAt(screen)};
+    std::vector<INPUT> move = {MouseAt(screen, MOUSEEVENTF_MOVE)};
     return Send(move);
 }
 
@@ -234,6 +232,9 @@ void WorkbenchProcess::NotePress(POINT screen) {
     lastPressTime = GetTickCount();
 }
 
+// A drag goes as one batch from the move to its start on, with the press and the
+// release at the pointer's place: a pointer that rested at the start first made Alt's
+// rectangle come out a column short now and then under load.
 bool WorkbenchProcess::DragBetween(HWND window, POINT from, POINT to, const std::vector<WORD> &modifiers) {
     POINT start = from;
     POINT end = to;
@@ -242,12 +243,13 @@ bool WorkbenchProcess::DragBetween(HWND window, POINT from, POINT to, const std:
     // Through a point between, as a hand moves: the press is taken before the move.
     std::vector<INPUT> inputs;
     AddKeysDown(inputs, modifiers);
+    inputs.push_back(MouseAt(start, MOUSEEVENTF_MOVE));
     inputs.push_back(MouseAt(start, MOUSEEVENTF_LEFTDOWN));
-    inputs.push_back(MouseAt(POINT{(start.x + end.x) / 2, (start.y + end.y) / 2}));
-    inputs.push_back(MouseAt(end));
+    inputs.push_back(MouseAt(POINT{(start.x + end.x) / 2, (start.y + end.y) / 2}, MOUSEEVENTF_MOVE));
+    inputs.push_back(MouseAt(end, MOUSEEVENTF_MOVE));
     inputs.push_back(MouseAt(end, MOUSEEVENTF_LEFTUP));
     AddKeysUp(inputs, modifiers);
-    if (!PointAt(window, start) || !Send(inputs))
+    if (!Send(inputs))
         return false;
     NotePress(start);
     return true;
