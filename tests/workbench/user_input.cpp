@@ -233,8 +233,11 @@ void WorkbenchProcess::NotePress(POINT screen) {
 }
 
 // A drag goes as one batch from the move to its start on, with the press and the
-// release at the pointer's place: a pointer that rested at the start first made Alt's
-// rectangle come out a column short now and then under load.
+// release at the pointer's place. With a pointer that rested at the start first, the
+// release of Alt after an Alt drag now and then opened the menu bar under load (Wine
+// takes an Alt pressed and let go as the menu key unless the window's default handling
+// saw a press in between, and the component handles its presses itself), and the next
+// keys went to the menu.
 bool WorkbenchProcess::DragBetween(HWND window, POINT from, POINT to, const std::vector<WORD> &modifiers) {
     POINT start = from;
     POINT end = to;
