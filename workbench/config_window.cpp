@@ -1,40 +1,15 @@
 #include "config_window.h"
 
 #include "main_frame.h"
+#include "module_tree.h"
 #include "module_windows.h"
 #include "resource.h"
 
 #include <commctrl.h>
 
-using workbench::ManifestEntry;
-using workbench::ModuleKind;
-
 namespace {
 
 const UINT idTree = 0xE900;
-
-struct Group {
-    const char* caption;
-    ModuleKind kinds[2];
-};
-
-const Group groups[] = {
-    {"Глобальный модуль", {ModuleKind::Global, ModuleKind::Global}},
-    {"Модули", {ModuleKind::Module, ModuleKind::Module}},
-    {"Формы и отчеты", {ModuleKind::Workbook, ModuleKind::Workbook}},
-    {"Описания и справка", {ModuleKind::Description, ModuleKind::UserHelp}},
-    {"Внешние файлы", {ModuleKind::External, ModuleKind::External}},
-};
-
-HTREEITEM AddItem(HWND hTree, HTREEITEM hParent, LPCSTR lpszText, LPARAM lParam) {
-    TVINSERTSTRUCTA insert = {};
-    insert.hParent = hParent;
-    insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
-    insert.item.pszText = const_cast<LPSTR>(lpszText);
-    insert.item.lParam = lParam;
-    return (HTREEITEM)::SendMessageA(hTree, TVM_INSERTITEMA, 0, (LPARAM)&insert);
-}
 
 }
 
@@ -72,27 +47,7 @@ BOOL CConfigWindow::OnCreateClient(LPCREATESTRUCT, CCreateContext*) {
 }
 
 void CConfigWindow::FillTree() {
-    const workbench::Manifest& manifest = m_windows.GetManifest();
-    HWND hTree = m_wndTree.GetSafeHwnd();
-    HTREEITEM hFirst = NULL;
-    for (const Group& group : groups) {
-        HTREEITEM hGroup = NULL;
-        for (size_t i = 0; i < manifest.entries.size(); i++) {
-            const ManifestEntry& entry = manifest.entries[i];
-            if (entry.kind != group.kinds[0] && entry.kind != group.kinds[1])
-                continue;
-            if (!hGroup)
-                hGroup = AddItem(hTree, TVI_ROOT, group.caption, -1);
-            HTREEITEM hItem = AddItem(hTree, hGroup, entry.name.c_str(), (LPARAM)i);
-            if (!hFirst)
-                hFirst = hItem;
-        }
-        if (hGroup)
-            ::SendMessageA(hTree, TVM_EXPAND, TVE_EXPAND, (LPARAM)hGroup);
-    }
-    // The first module is chosen from the start, so the keyboard has a place to begin.
-    if (hFirst)
-        ::SendMessageA(hTree, TVM_SELECTITEM, TVGN_CARET, (LPARAM)hFirst);
+    workbench::FillModuleTree(m_wndTree.GetSafeHwnd(), m_windows.GetManifest());
 }
 
 void CConfigWindow::OpenSelected() {

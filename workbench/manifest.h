@@ -24,12 +24,17 @@ struct ManifestEntry {
     std::string file;         // as written in the manifest, relative to the folder
     std::string path;         // full path with backslashes
     std::string name;         // the full name for objects with an ID, else a caption
+    // Where the configuration window shows it: the captions of the items above it
+    // (kind, object, form), for a configuration read from a folder tree; empty for a
+    // manifest's entries, which the window groups by kind.
+    std::vector<std::string> place;
 };
 
 struct Manifest {
     std::string folder;       // ends with a backslash
     std::string title;
     std::vector<ManifestEntry> entries;
+    bool tree = false;        // read from a folder tree: the entries know their place
 
     // The entry whose full name, caption or file (either slash) is `what`, or null.
     const ManifestEntry *Find(const std::string &what) const;

@@ -25,24 +25,6 @@ std::string Failure(const char *what, const std::string &path, DWORD code) {
 
 }
 
-std::string ToCrLf(const std::string &text) {
-    std::string result;
-    result.reserve(text.size() + text.size() / 32);
-    for (size_t i = 0; i < text.size(); i++) {
-        const char ch = text[i];
-        if (ch == '\r') {
-            result += "\r\n";
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                i++;
-        } else if (ch == '\n') {
-            result += "\r\n";
-        } else {
-            result += ch;
-        }
-    }
-    return result;
-}
-
 bool ReadFileBytes(const std::string &path, std::string &bytes, std::string &error) {
     bytes.clear();
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -76,15 +58,13 @@ bool ReadFileBytes(const std::string &path, std::string &bytes, std::string &err
     return true;
 }
 
-bool ReadModuleFile(const std::string &path, std::string &text, std::string &error) {
-    std::string bytes;
+bool ReadModuleFile(const std::string &path, std::string &bytes, std::string &error) {
     if (!ReadFileBytes(path, bytes, error))
         return false;
     if (bytes.find('\0') != std::string::npos) {
         error = "Файл " + path + " содержит нулевые байты и не похож на текст модуля";
         return false;
     }
-    text = ToCrLf(bytes);
     return true;
 }
 

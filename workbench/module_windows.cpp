@@ -1,5 +1,6 @@
 #include "module_windows.h"
 
+#include "config_tree.h"
 #include "main_frame.h"
 #include "module_file.h"
 #include "resource.h"
@@ -31,12 +32,12 @@ std::string FullPath(LPCSTR lpszPath) {
 }
 
 BOOL LoadText(CTextDocument* pDoc, const std::string& path) {
-    std::string text, error;
-    if (!workbench::ReadModuleFile(path, text, error)) {
+    std::string bytes, error;
+    if (!workbench::ReadModuleFile(path, bytes, error)) {
         AfxMessageBox(error.c_str(), MB_ICONEXCLAMATION);
         return FALSE;
     }
-    pDoc->SetText(text.c_str());
+    pDoc->SetFileText(bytes.data(), (int)bytes.size());
     pDoc->SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -47,6 +48,11 @@ CModuleWindows* g_pConfigWindows = NULL;
 
 BOOL OpenModuleWindow(CDocument* pDoc) {
     return g_pConfigWindows && g_pConfigWindows->ShowDocument(pDoc);
+}
+
+// And to load a module that is not open yet.
+CDocument* LoadModuleDocument(long nID) {
+    return g_pConfigWindows ? g_pConfigWindows->DocumentOfModule(nID) : NULL;
 }
 
 }
@@ -63,7 +69,7 @@ CModuleWindows::~CModuleWindows() {
 BOOL CModuleWindows::LoadConfiguration(LPCSTR lpszFolder) {
     std::string error;
     Manifest manifest;
-    if (!workbench::LoadManifest(FullPath(lpszFolder), manifest, error)) {
+    if (!workbench::ReadConfigFolder(FullPath(lpszFolder), manifest, error)) {
         AfxMessageBox(error.c_str(), MB_ICONEXCLAMATION);
         return FALSE;
     }
@@ -73,6 +79,13 @@ BOOL CModuleWindows::LoadConfiguration(LPCSTR lpszFolder) {
     m_pConfig->SetTitle(m_manifest.title.c_str());
     g_pConfigWindows = this;
     CConfigCont::SetModuleOpener(OpenModuleWindow);
+    CConfigCont::SetModuleLoader(LoadModuleDocument);
+    // The configuration knows each of its modules from the start; their texts are read
+    // when they are opened, or asked for.
+    for (const ManifestEntry& entry : m_manifest.entries) {
+        if (entry.id > 0)
+            m_pConfig->AddModule(entry.id, workbench::KindName(entry.kind), entry.name.c_str(), entry.file.c_str());
+    }
     // As the Configurator does, the global module is loaded with the configuration.
     for (size_t i = 0; i < m_manifest.entries.size(); i++) {
         if (m_manifest.entries[i].kind == ModuleKind::Global) {
@@ -158,22 +171,34 @@ CFrameWnd* CModuleWindows::OpenFrame(CDocument* pDoc) {
     return pFrame;
 }
 
+CDocument* CModuleWindows::DocumentOfEntry(int nEntry) {
+    const ManifestEntry& entry = m_manifest.entries[nEntry];
+    CDocument*& pDoc = m_mapEntryDocs[nEntry];
+    // A workbook outside the configuration (an external report) closes with its
+    // window and is made again on the next opening.
+    if (!pDoc)
+        pDoc = CreateDocument(entry, entry.kind != ModuleKind::Workbook || entry.id > 0);
+    if (!pDoc)
+        m_mapEntryDocs.erase(nEntry);
+    return pDoc;
+}
+
+CDocument* CModuleWindows::DocumentOfModule(long nID) {
+    for (size_t i = 0; nID > 0 && i < m_manifest.entries.size(); i++) {
+        if (m_manifest.entries[i].id == nID)
+            return DocumentOfEntry((int)i);
+    }
+    return NULL;
+}
+
 BOOL CModuleWindows::OpenEntry(int nEntry) {
     if (nEntry < 0 || nEntry >= (int)m_manifest.entries.size())
         return FALSE;
     const ManifestEntry& entry = m_manifest.entries[nEntry];
     if (entry.kind == ModuleKind::External)
         return OpenFile(entry.path.c_str());
-    CDocument*& pDoc = m_mapEntryDocs[nEntry];
-    // A workbook outside the configuration (an external report) closes with its
-    // window and is made again on the next opening.
-    if (!pDoc)
-        pDoc = CreateDocument(entry, entry.kind != ModuleKind::Workbook || entry.id > 0);
-    if (!pDoc) {
-        m_mapEntryDocs.erase(nEntry);
-        return FALSE;
-    }
-    return ShowDocument(pDoc);
+    CDocument* pDoc = DocumentOfEntry(nEntry);
+    return pDoc && ShowDocument(pDoc);
 }
 
 BOOL CModuleWindows::OpenFile(LPCSTR lpszPath) {

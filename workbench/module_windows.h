@@ -30,6 +30,9 @@ public:
 
     // Opens the module window of manifest entry nEntry (or brings it to the front).
     BOOL OpenEntry(int nEntry);
+    // The document of configuration module nID, read from its file when it is not open
+    // yet; NULL when there is none or it cannot be read (after a message box).
+    CDocument* DocumentOfModule(long nID);
     // Opens an external file by its path.
     BOOL OpenFile(LPCSTR lpszPath);
     // What the command line names: a module's full name, a manifest file, or a path.
@@ -55,6 +58,7 @@ private:
     std::map<std::string, CDocument*> m_mapFileDocs;   // external path (upper case) -> document
 
     CDocument* CreateDocument(const workbench::ManifestEntry& entry, BOOL bInConfig);
+    CDocument* DocumentOfEntry(int nEntry);
     // Creates and shows the window of a module document (a workbook's with its pages).
     CFrameWnd* OpenFrame(CDocument* pDoc);
     BOOL IsConfigDocument(CDocument* pDoc) const;

@@ -41,26 +41,12 @@ protected:
 
 }
 
-TEST(ModuleText, LineEndsBecomeCrLf) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"", ""},
-        {"a", "a"},
-        {"a\r\nb\r\n", "a\r\nb\r\n"},
-        {"a\nb\n", "a\r\nb\r\n"},
-        {"a\nb\r\nc\rd", "a\r\nb\r\nc\r\nd"},
-        {"\n\n", "\r\n\r\n"},
-        {"a\r\r\nb", "a\r\n\r\nb"},
-        {"Если\nКонецЕсли;", "Если\r\nКонецЕсли;"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(ToCrLf(c.first), c.second) << c.first;
-}
-
-TEST_F(ModuleFileTest, ReadingGivesCrLfLinesAndKeepsAMissingFinalLineEnd) {
-    Put("mixed.txt", "Процедура А()\n\tБ();\r\nКонецПроцедуры");
+TEST_F(ModuleFileTest, ReadingGivesTheBytesAsTheyAre) {
+    const std::string bytes = "Процедура А()\n\tБ();\r\nКонецПроцедуры";
+    Put("mixed.txt", bytes);
     std::string text, error;
     ASSERT_TRUE(ReadModuleFile(folder + "mixed.txt", text, error)) << error;
-    EXPECT_EQ(text, "Процедура А()\r\n\tБ();\r\nКонецПроцедуры");
+    EXPECT_EQ(text, bytes);
 }
 
 TEST_F(ModuleFileTest, ReadingRefusesMissingFilesAndNulBytes) {

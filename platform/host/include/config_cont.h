@@ -34,9 +34,27 @@ public:
     // ("Module", "Workbook", "Description", "UserHelp", ...); lpszFile is the module's
     // file relative to the folder. Adding a document again changes its record.
     void AddDocument(CDocument* pDoc, long nID, LPCSTR lpszKind, LPCSTR lpszFullName, LPCSTR lpszFile);
+    // A module of the configuration before its document is open (nID above 0): the
+    // configuration knows every module it holds, open or not; AddDocument with the
+    // same ID later gives the record its document.
+    void AddModule(long nID, LPCSTR lpszKind, LPCSTR lpszFullName, LPCSTR lpszFile);
     void RemoveDocument(CDocument* pDoc);
     // The document added under nID, or NULL.
     CDocument* FindDocument(long nID) const;
+
+    // The configuration's list of modules: index 0 to GetModuleCount() - 1 gives each
+    // one's ID (-1 for a text that is no object, such as a description) and its kind.
+    int GetModuleCount() const;
+    long GetModuleID(int nIndex, CString& strKind) const;
+    // The text of module nID as a document holds it (CR LF lines): its open document's,
+    // unsaved changes included, else its file's. FALSE, with strText empty, when there
+    // is no such module or its file cannot be read.
+    BOOL GetModuleText(long nID, CString& strText) const;
+    // The document of module nID, made by the application (SetModuleLoader) when it is
+    // not open yet; NULL when there is none. No window is opened (OpenModule does).
+    CDocument* GetModuleDocument(long nID);
+    typedef CDocument* (*PFN_LOAD_MODULE)(long nID);
+    static void SetModuleLoader(PFN_LOAD_MODULE pfnLoad);
 
     // The global module's text document (kind "Global"): the Configurator loads it with
     // the configuration and holds it while the configuration is open. NULL when the

@@ -68,12 +68,26 @@ public:
     // The last bookmarked line before nLine, wrapping to the last; -1 when none.
     int GetPrevBookMark(int nLine) const;
 
-    // Reads a file's bytes as the text and takes its name as path name; FALSE (and
-    // nothing changed) when it cannot be read.
+    // Takes a file's bytes as the text: its lines, whatever their line ends, become
+    // CR LF lines (through SetText), and the file's first line end is kept as the one
+    // its lines are written back with, so that a save changes only what was edited.
+    void SetFileText(LPCSTR pBytes, int nLength);
+    // The line end the file is written with: "\r\n" (the default), "\n" or "\r".
+    CString GetFileLineEnd() const;
+    // Anything but "\n" and "\r" sets "\r\n".
+    void SetFileLineEnd(LPCSTR lpszLineEnd);
+
+    // Reads a file's bytes as the text (SetFileText) and takes its name as path name;
+    // FALSE (and nothing changed) when it cannot be read.
     BOOL LoadFile(LPCSTR lpszPathName);
     // Writes the text to a file through a temporary file beside it, so that a failed
-    // save leaves the old file whole; FALSE after a message box saying why.
+    // save leaves the old file whole; FALSE after a message box saying why. The lines
+    // end with the file's line end; a text that ends with a line end (an empty last
+    // line) ends the file with one, and one that does not, without.
     BOOL SaveFile(LPCSTR lpszPathName);
+    // A module file's text as a document holds it, CR LF lines, without a document;
+    // FALSE with a sentence naming the file and the reason in strError.
+    static BOOL ReadFileText(LPCSTR lpszPathName, CString& strText, CString& strError);
 
     // Saving on the user's command (Save in a module window): the document's owner
     // (the configuration or a workbook, Seven.dll) saves what it holds; a document

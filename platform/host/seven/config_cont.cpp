@@ -19,8 +19,18 @@ struct CConfigContData {
     std::vector<Module> modules;
 
     Module* Find(CDocument* pDoc) {
+        if (!pDoc)
+            return NULL;
         for (Module& module : modules)
             if (module.pDoc == pDoc)
+                return &module;
+        return NULL;
+    }
+    Module* FindID(long nID) {
+        if (nID <= 0)
+            return NULL;
+        for (Module& module : modules)
+            if (module.nID == nID)
                 return &module;
         return NULL;
     }
@@ -34,6 +44,7 @@ namespace {
 
 CConfigCont* pCurrent = NULL;
 CConfigCont::PFN_OPEN_MODULE pfnModuleOpener = NULL;
+CConfigCont::PFN_LOAD_MODULE pfnModuleLoader = NULL;
 
 CString WithSeparator(LPCSTR lpszFolder) {
     CString strFolder = lpszFolder ? lpszFolder : "";
@@ -60,6 +71,8 @@ CConfigContData::Module* FindModule(CDocument* pDoc) {
 }
 
 CTextDocument* TextOf(CDocument* pDoc) {
+    if (!pDoc)
+        return NULL;
     if (pDoc->IsKindOf(RUNTIME_CLASS(CTextDocument)))
         return static_cast<CTextDocument*>(pDoc);
     if (pDoc->IsKindOf(RUNTIME_CLASS(CWorkBookDoc)))
@@ -127,9 +140,16 @@ void CConfigCont::AddDocument(CDocument* pDoc, long nID, LPCSTR lpszKind, LPCSTR
         nID = -1;
     CConfigContData::Module* pModule = m_pData->Find(pDoc);
     if (!pModule) {
+        // A module listed before it was opened gets its document.
+        pModule = m_pData->FindID(nID);
+        if (pModule && pModule->pDoc)
+            pModule = NULL;
+    }
+    if (!pModule) {
         m_pData->modules.push_back(CConfigContData::Module{pDoc, -1, "", "", ""});
         pModule = &m_pData->modules.back();
     }
+    pModule->pDoc = pDoc;
     pModule->nID = nID;
     pModule->strKind = lpszKind ? lpszKind : "";
     pModule->strFullName = lpszFullName ? lpszFullName : "";
@@ -137,6 +157,55 @@ void CConfigCont::AddDocument(CDocument* pDoc, long nID, LPCSTR lpszKind, LPCSTR
     pModule->strFile.Replace('/', '\\');
     if (nID > 0)
         GetMetaData()->SetObject(nID, pModule->strFullName, pModule->strKind);
+}
+
+void CConfigCont::AddModule(long nID, LPCSTR lpszKind, LPCSTR lpszFullName, LPCSTR lpszFile) {
+    if (nID <= 0 || m_pData->FindID(nID))
+        return;
+    m_pData->modules.push_back(CConfigContData::Module{NULL, nID, lpszKind ? lpszKind : "",
+                                                       lpszFullName ? lpszFullName : "", lpszFile ? lpszFile : ""});
+    m_pData->modules.back().strFile.Replace('/', '\\');
+    GetMetaData()->SetObject(nID, m_pData->modules.back().strFullName, m_pData->modules.back().strKind);
+}
+
+int CConfigCont::GetModuleCount() const {
+    return static_cast<int>(m_pData->modules.size());
+}
+
+long CConfigCont::GetModuleID(int nIndex, CString& strKind) const {
+    if (nIndex < 0 || nIndex >= GetModuleCount()) {
+        strKind.Empty();
+        return -1;
+    }
+    strKind = m_pData->modules[nIndex].strKind;
+    return m_pData->modules[nIndex].nID;
+}
+
+BOOL CConfigCont::GetModuleText(long nID, CString& strText) const {
+    strText.Empty();
+    const CConfigContData::Module* pModule = m_pData->FindID(nID);
+    if (!pModule)
+        return FALSE;
+    if (CTextDocument* pText = TextOf(pModule->pDoc)) {
+        strText = pText->GetText();
+        return TRUE;
+    }
+    CString strError;
+    return !pModule->strFile.IsEmpty() &&
+           CTextDocument::ReadFileText(m_pData->strFolder + pModule->strFile, strText, strError);
+}
+
+CDocument* CConfigCont::GetModuleDocument(long nID) {
+    CConfigContData::Module* pModule = m_pData->FindID(nID);
+    if (!pModule)
+        return NULL;
+    if (!pModule->pDoc && pfnModuleLoader)
+        return pfnModuleLoader(nID);
+    return pModule->pDoc;
+}
+
+void CConfigCont::SetModuleLoader(PFN_LOAD_MODULE pfnLoad) {
+    pfnModuleLoader = pfnLoad;
 }
 
 void CConfigCont::RemoveDocument(CDocument* pDoc) {
@@ -197,6 +266,7 @@ BOOL CConfigCont::SaveModules(const CString& strFolder, int nFlags) {
     const bool bOwnFolder = strFolder.CompareNoCase(m_pData->strFolder) == 0;
     for (const CConfigContData::Module& module : m_pData->modules) {
         CTextDocument* pText = TextOf(module.pDoc);
+        // A module never opened has nothing that its file does not hold already.
         if (!pText || module.strFile.IsEmpty())
             continue;
         if ((nFlags & 1) && !pText->IsModified() && !module.pDoc->IsModified())

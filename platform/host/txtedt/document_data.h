@@ -13,6 +13,8 @@ struct CTextDocumentData {
     txtedt::TextPoint selStart{0, 0};
     txtedt::TextPoint selEnd{0, 0};
     BOOL bReadOnly = FALSE;
+    // What the file's lines end with; the text in memory is CR LF lines whatever it is.
+    std::string fileLineEnd = "\r\n";
 
     // What each replacement took away, newest last, so that Undo can put it back.
     struct UndoStep {

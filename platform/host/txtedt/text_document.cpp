@@ -151,6 +151,30 @@ int CTextDocument::GetPrevBookMark(int nLine) const {
     return m_pData->bookmarks.Previous(nLine);
 }
 
+void CTextDocument::SetFileText(LPCSTR pBytes, int nLength) {
+    const std::string bytes(pBytes ? pBytes : "", pBytes && nLength > 0 ? static_cast<size_t>(nLength) : 0);
+    SetText(txtedt::ToCrLf(bytes).c_str());
+    SetFileLineEnd(txtedt::FirstLineEnd(bytes).c_str());
+}
+
+CString CTextDocument::GetFileLineEnd() const {
+    return m_pData->fileLineEnd.c_str();
+}
+
+void CTextDocument::SetFileLineEnd(LPCSTR lpszLineEnd) {
+    const std::string lineEnd = lpszLineEnd ? lpszLineEnd : "";
+    m_pData->fileLineEnd = lineEnd == "\n" || lineEnd == "\r" ? lineEnd : "\r\n";
+}
+
+BOOL CTextDocument::ReadFileText(LPCSTR lpszPathName, CString& strText, CString& strError) {
+    std::string bytes;
+    if (!txtedt::ReadTextFile(lpszPathName, &bytes, &strError))
+        return FALSE;
+    const std::string text = txtedt::ToCrLf(bytes);
+    strText = CString(text.data(), static_cast<int>(text.size()));
+    return TRUE;
+}
+
 BOOL CTextDocument::LoadFile(LPCSTR lpszPathName) {
     std::string bytes;
     CString strError;
@@ -158,7 +182,7 @@ BOOL CTextDocument::LoadFile(LPCSTR lpszPathName) {
         AfxMessageBox(strError, MB_ICONEXCLAMATION);
         return FALSE;
     }
-    SetText(bytes.c_str());
+    SetFileText(bytes.data(), static_cast<int>(bytes.size()));
     SetPathName(lpszPathName, FALSE);
     SetModifiedFlag(FALSE);
     return TRUE;
@@ -168,8 +192,9 @@ BOOL CTextDocument::SaveFile(LPCSTR lpszPathName) {
     CString strError;
     // The lines go to the file as they are, without the whole text joined in memory.
     const txtedt::TextLines& text = m_pData->text;
-    const auto write = [&text](txtedt::FileBuffer& file) {
-        return text.Pieces([&file](const char* pBytes, size_t nBytes) { return file.Put(pBytes, nBytes); });
+    const std::string& lineEnd = m_pData->fileLineEnd;
+    const auto write = [&text, &lineEnd](txtedt::FileBuffer& file) {
+        return text.Pieces([&file](const char* pBytes, size_t nBytes) { return file.Put(pBytes, nBytes); }, lineEnd);
     };
     if (!txtedt::WriteTextFile(lpszPathName, write, &strError)) {
         AfxMessageBox(strError, MB_ICONEXCLAMATION);

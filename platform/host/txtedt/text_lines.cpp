@@ -27,6 +27,31 @@ std::vector<std::string> SplitLines(const char* pszText) {
     return lines;
 }
 
+std::string FirstLineEnd(const std::string& bytes) {
+    const size_t nAt = bytes.find_first_of("\r\n");
+    if (nAt == std::string::npos)
+        return "\r\n";
+    if (bytes[nAt] == '\n')
+        return "\n";
+    return nAt + 1 < bytes.size() && bytes[nAt + 1] == '\n' ? "\r\n" : "\r";
+}
+
+std::string ToCrLf(const std::string& text) {
+    std::string result;
+    result.reserve(text.size() + text.size() / 32);
+    for (size_t i = 0; i < text.size(); i++) {
+        const char ch = text[i];
+        if (ch == '\r' || ch == '\n') {
+            result += "\r\n";
+            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                i++;
+        } else {
+            result += ch;
+        }
+    }
+    return result;
+}
+
 TextLines::TextLines() : m_lines(1) {
 }
 

@@ -35,11 +35,11 @@ public:
 
     void SetText(const char* pszText);
     std::string GetText() const;
-    // Hands the text, lines joined by CR LF, to put(const char*, size_t) piece by piece
-    // in order, so that it can be written without being joined first. Stops at the
-    // first piece put refuses (returns false); true when all were taken.
+    // Hands the text, lines joined by lineEnd, to put(const char*, size_t) piece by
+    // piece in order, so that it can be written without being joined first. Stops at
+    // the first piece put refuses (returns false); true when all were taken.
     template <class Put>
-    bool Pieces(Put put) const;
+    bool Pieces(Put put, const std::string& lineEnd = "\r\n") const;
 
     int LineCount() const { return static_cast<int>(m_lines.size()); }
     // Length of line nLine without its line end; 0 outside the text.
@@ -63,9 +63,9 @@ private:
 };
 
 template <class Put>
-bool TextLines::Pieces(Put put) const {
+bool TextLines::Pieces(Put put, const std::string& lineEnd) const {
     for (size_t i = 0; i < m_lines.size(); i++) {
-        if ((i > 0 && !put("\r\n", 2)) || !put(m_lines[i].data(), m_lines[i].size()))
+        if ((i > 0 && !put(lineEnd.data(), lineEnd.size())) || !put(m_lines[i].data(), m_lines[i].size()))
             return false;
     }
     return true;
@@ -73,6 +73,13 @@ bool TextLines::Pieces(Put put) const {
 
 // Splits a text into lines at CR LF, LF or CR.
 std::vector<std::string> SplitLines(const char* pszText);
+
+// The line end a file's lines are written back with: its first one ("\r\n", "\n" or
+// "\r"), so that a file with mixed line ends keeps most of them as they were when most
+// of its lines end as its first; "\r\n" for a text without any.
+std::string FirstLineEnd(const std::string& bytes);
+// Every line end (CR LF, a lone LF, a lone CR) as CR LF.
+std::string ToCrLf(const std::string& text);
 
 // Bookmarked lines. They move with their text when lines are inserted or removed
 // above them, as the editing component's markers do: a line end inserted at the very
