@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -193,4 +194,96 @@ TEST(HostConfiguration, SaveInAModuleWindowSavesItsOwner) {
     c.workbook.SetPathName((c.folder + "Form.ert").c_str(), FALSE);
     book.Command(ID_FILE_SAVE);
     EXPECT_EQ("Перем Форма;", FileBytes(c.folder + "Form.ert"));
+}
+
+// A file is written back with the line end it was read with, so that an edited line is
+// the only difference in a repository; the text in memory is CR LF lines either way.
+TEST(HostConfiguration, SavingKeepsEachFilesLineEnds) {
+    MessageBoxCapture boxes;
+    const std::string folder = TempFolder("host_config_line_ends");
+    struct Case {
+        const char* pszName;
+        const char* pszFile;
+        const char* pszSaved;   // after the second line became "Б2"
+    } cases[] = {
+        {"LF", "А\nБ\nВ\n", "А\nБ2\nВ\n"},
+        {"CR LF", "А\r\nБ\r\nВ\r\n", "А\r\nБ2\r\nВ\r\n"},
+        {"LF, no final line end", "А\nБ\nВ", "А\nБ2\nВ"},
+        {"CR LF, no final line end", "А\r\nБ\r\nВ", "А\r\nБ2\r\nВ"},
+        {"lone CR", "А\rБ\rВ\r", "А\rБ2\rВ\r"},
+        // Mixed: every line takes the file's first line end.
+        {"mixed, LF first", "А\nБ\r\nВ\r\n", "А\nБ2\nВ\n"},
+        {"mixed, CR LF first", "А\r\nБ\nВ\n", "А\r\nБ2\r\nВ\r\n"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.pszName);
+        const std::string path = folder + "Module.1s";
+        WriteFile(path, k.pszFile);
+        CBodyTextDoc doc;
+        ASSERT_TRUE(doc.LoadFile(path.c_str()));
+        EXPECT_EQ(0u, std::string((LPCSTR)doc.GetText()).find("А\r\nБ\r\nВ"));
+        doc.SetSel(CPoint(1, 1), CPoint(1, 1));
+        doc.Replace("2");
+        ASSERT_TRUE(doc.SaveFile(path.c_str()));
+        EXPECT_EQ(k.pszSaved, FileBytes(path));
+    }
+    // A file of one line has no line end to follow: lines added to it end as the host's do.
+    CBodyTextDoc single;
+    single.SetFileText("А", 1);
+    EXPECT_EQ("\r\n", std::string((LPCSTR)single.GetFileLineEnd()));
+    single.SetFileLineEnd("\t");
+    EXPECT_EQ("\r\n", std::string((LPCSTR)single.GetFileLineEnd()));
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// Every module of the configuration is listed before it is opened; its text is its
+// document's while it is open, unsaved changes included, and its file's before.
+TEST(HostConfiguration, ModuleListAndTextsByID) {
+    Configuration c("host_config_list");
+    WriteFile(c.folder + "Documents\\Closed.1s", "Процедура Б()\nКонецПроцедуры");
+    c.config.AddModule(11, "Module", "Документ.Закрытый.МодульПроведения", "Documents/Closed.1s");
+    c.config.AddModule(12, "Workbook", "Документ.Пропавший.МодульФормы", "Documents/Absent.1s");
+    c.config.AddModule(5, "Module", "повтор", "x.1s");   // an ID listed already keeps its record
+
+    std::vector<long> ids;
+    for (int i = 0; i < c.config.GetModuleCount(); i++) {
+        CString strKind;
+        ids.push_back(c.config.GetModuleID(i, strKind));
+    }
+    EXPECT_EQ((std::vector<long>{5, -1, 7, 9, 11, 12}), ids);
+    CString strKind = "stale";
+    EXPECT_EQ(-1, c.config.GetModuleID(6, strKind));
+    EXPECT_TRUE(strKind.IsEmpty());
+
+    CString strText;
+    c.module.SetSel(CPoint(0, 0), CPoint(0, 0));
+    c.module.Replace("// правка\r\n");
+    ASSERT_TRUE(c.config.GetModuleText(5, strText));
+    EXPECT_EQ("// правка\r\nПроцедура А()\r\nКонецПроцедуры", std::string((LPCSTR)strText));
+    ASSERT_TRUE(c.config.GetModuleText(11, strText));
+    EXPECT_EQ("Процедура Б()\r\nКонецПроцедуры", std::string((LPCSTR)strText));
+    ASSERT_TRUE(c.config.GetModuleText(9, strText));
+    EXPECT_EQ("Перем Форма;", std::string((LPCSTR)strText));
+    EXPECT_FALSE(c.config.GetModuleText(12, strText));
+    EXPECT_FALSE(c.config.GetModuleText(40, strText));
+    EXPECT_TRUE(strText.IsEmpty());
+    EXPECT_EQ("Документ.Закрытый.МодульПроведения", std::string((LPCSTR)GetModuleFullName(11, "", 0, GetMetaData())));
+
+    // Opening a listed module: the application makes its document, which then answers.
+    EXPECT_EQ(&c.module, c.config.GetModuleDocument(5));
+    EXPECT_EQ(nullptr, c.config.GetModuleDocument(11)) << "no application to load it";
+    static CBodyTextDoc* s_pLoaded = nullptr;
+    CBodyTextDoc loaded;
+    s_pLoaded = &loaded;
+    CConfigCont::SetModuleLoader([](long nID) -> CDocument* {
+        CConfigCont::GetConfigCont()->AddDocument(s_pLoaded, nID, "Module", "Документ.Закрытый.МодульПроведения",
+                                                  "Documents/Closed.1s");
+        return s_pLoaded;
+    });
+    EXPECT_EQ(&loaded, c.config.GetModuleDocument(11));
+    CConfigCont::SetModuleLoader(nullptr);
+    EXPECT_EQ(&loaded, c.config.GetModuleDocument(11));
+    EXPECT_EQ(11, CConfigCont::DocumentToID(&loaded, strKind));
+    EXPECT_EQ(6, c.config.GetModuleCount());
+    EXPECT_EQ(nullptr, c.config.GetModuleDocument(-1));
 }

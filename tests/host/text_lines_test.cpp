@@ -31,6 +31,30 @@ TEST(TextLines, LineEndsRoundTrip) {
     }
 }
 
+// A file's text as the host keeps it, and the line end it is written back with.
+TEST(TextLines, FileLineEndsAndCrLfLines) {
+    struct Case {
+        const char* pszFile;
+        const char* pszCrLf;
+        const char* pszLineEnd;
+    } cases[] = {
+        {"", "", "\r\n"},
+        {"a", "a", "\r\n"},
+        {"a\r\nb\r\n", "a\r\nb\r\n", "\r\n"},
+        {"a\nb\n", "a\r\nb\r\n", "\n"},
+        {"a\nb\r\nc\rd", "a\r\nb\r\nc\r\nd", "\n"},
+        {"a\r\nb\nc", "a\r\nb\r\nc", "\r\n"},
+        {"\n\n", "\r\n\r\n", "\n"},
+        {"a\r\r\nb", "a\r\n\r\nb", "\r"},
+        {"a\rb", "a\r\nb", "\r"},
+        {"Если\nКонецЕсли;", "Если\r\nКонецЕсли;", "\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.pszCrLf, txtedt::ToCrLf(c.pszFile)) << c.pszFile;
+        EXPECT_EQ(c.pszLineEnd, txtedt::FirstLineEnd(c.pszFile)) << c.pszFile;
+    }
+}
+
 TEST(TextLines, LinesAndLengthsIgnoreLineEnds) {
     TextLines text;
     text.SetText("Процедура А()\r\n\tВозврат;\r\nКонецПроцедуры");
