@@ -20,7 +20,7 @@ END_MESSAGE_MAP()
 
 CLineListDlg::CLineListDlg(CWnd *pParent)
     : CDialog(IDD_LINE_LIST_DLG, pParent), m_pDoc(NULL), m_pEditor(NULL), m_nLine(-1),
-      m_bBookmarks(FALSE) {
+      m_bBookmarks(FALSE), m_pReferences(NULL), m_nReference(-1) {
 }
 
 CLineListDlg::~CLineListDlg() {
@@ -44,6 +44,21 @@ int CLineListDlg::NextLine(int nLine) {
 
 BOOL CLineListDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    if (m_pReferences)
+        FillReferences();
+    else
+        FillLines();
+
+    if (m_wndList.GetCount() == 0) {
+        GetDlgItem(IDOK)->EnableWindow(FALSE);
+    } else {
+        m_wndList.SetCurSel(0);
+        OnSelChange();
+    }
+    return TRUE;
+}
+
+void CLineListDlg::FillLines() {
     SetWindowText(m_bBookmarks ? " Закладки" : " Измененные строки");
 
     // Both sources wrap around to their first line; a line not past the previous
@@ -60,20 +75,42 @@ BOOL CLineListDlg::OnInitDialog() {
             break;
         nLine = nNext;
     }
+}
 
-    if (m_wndList.GetCount() == 0) {
-        GetDlgItem(IDOK)->EnableWindow(FALSE);
-    } else {
-        m_wndList.SetCurSel(0);
-        OnSelChange();
+void CLineListDlg::FillReferences() {
+    CString strCaption;
+    strCaption.Format(" Ссылки на %s: %d", static_cast<LPCSTR>(m_pReferences->strName),
+                      static_cast<int>(m_pReferences->references.size()));
+    SetWindowText(strCaption);
+    // Thousands of items go in without a repaint for each.
+    m_wndList.SetRedraw(FALSE);
+    for (size_t i = 0; i < m_pReferences->references.size(); i++) {
+        const CReferenceList::Reference &reference = m_pReferences->references[i];
+        const CModuleLines &module = m_pReferences->modules[reference.nModule];
+        CString strText = module.Line(reference.nLine);
+        strText.Remove('\t');
+        CString strItem;
+        strItem.Format("%s: %d: %s", static_cast<LPCSTR>(module.Name()), reference.nLine + 1,
+                       static_cast<LPCSTR>(strText));
+        const int nItem = m_wndList.AddString(strItem);
+        m_wndList.SetItemData(nItem, static_cast<DWORD>(i));
     }
-    return TRUE;
+    m_wndList.SetRedraw(TRUE);
+    m_wndList.Invalidate();
 }
 
 void CLineListDlg::OnSelChange() {
     const int nItem = m_wndList.GetCurSel();
     if (nItem == LB_ERR)
         return;
+    if (m_pReferences) {
+        m_nReference = static_cast<int>(m_wndList.GetItemData(nItem));
+        const CReferenceList::Reference &reference = m_pReferences->references[m_nReference];
+        m_nLine = reference.nLine;
+        ShowLinePreview(m_wndPreview, m_pReferences->modules[reference.nModule], m_nLine, nPreviewBefore,
+                        nPreviewAfter);
+        return;
+    }
     const int nLine = static_cast<int>(m_wndList.GetItemData(nItem));
     m_nLine = nLine;
 

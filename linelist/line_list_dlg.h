@@ -6,6 +6,8 @@
 
 #include <text_document.h>
 
+#include "linelist/reference_list.h"
+
 class CScintillaWnd;
 
 class CLineListDlg : public CDialog {
@@ -22,6 +24,11 @@ public:
     // The line (from 0) of the item selected last; -1 when none was.
     int m_nLine;
     BOOL m_bBookmarks;
+    // Set instead of the document for the third list: the lines of the configuration's
+    // modules where a name is used. m_nReference is then the index of the reference
+    // selected last (-1 when none was), and m_nLine its line.
+    const CReferenceList *m_pReferences;
+    int m_nReference;
 
 protected:
     virtual void DoDataExchange(CDataExchange *pDX);
@@ -32,6 +39,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void FillLines();
+    void FillReferences();
     int FirstLine();
     int NextLine(int nLine);
 };

@@ -8,6 +8,7 @@
 #include "resource.h"
 #include "view/editor_view.h"
 #include "view/global_methods.h"
+#include "view/references.h"
 
 namespace {
 
@@ -43,6 +44,12 @@ bool IsBuiltinLanguage(CVexiloView &view) {
     return Sci(view, SCI_GETLEXER) == SCLEX_1C;
 }
 
+CDocument *TextDocumentOf(CDocument *pDoc) {
+    if (pDoc && pDoc->IsKindOf(RUNTIME_CLASS(CWorkBookDoc)))
+        return static_cast<CWorkBookDoc *>(pDoc)->GetTextDocument();
+    return pDoc;
+}
+
 // The editor view of a document, NULL when it has none.
 CVexiloView *EditorViewOf(CDocument *pDoc) {
     if (!pDoc)
@@ -55,11 +62,12 @@ CVexiloView *EditorViewOf(CDocument *pDoc) {
     return NULL;
 }
 
-// The document's editor view brought to the front, its window opened when it has none.
+// The document's editor view brought to the front, its window opened when it has none;
+// a form's is its module text's.
 CVexiloView *ShowEditorView(CDocument *pDoc) {
     if (!pDoc || !CConfigCont::OpenModule(pDoc))
         return NULL;
-    return EditorViewOf(pDoc);
+    return EditorViewOf(TextDocumentOf(pDoc));
 }
 
 CVexiloView *OpenViewOfModule(const CString &strModuleKey) {
@@ -88,26 +96,6 @@ void ShowProcedureList(CVexiloView &view) {
         return;
     g_jumpHistory.Push(OriginOf(view));
     JumpToLine(view, dlg.m_nLine);
-}
-
-// The identifier at the caret, empty when there is none.
-std::string WordAtCaret(CVexiloView &view) {
-    const int nPos = view.m_wndEditor.GetCurrentPos();
-    const int nStart = Sci(view, SCI_WORDSTARTPOSITION, nPos, 1);
-    const int nEnd = Sci(view, SCI_WORDENDPOSITION, nPos, 1);
-    if (nEnd <= nStart)
-        return std::string();
-    std::string word(static_cast<size_t>(nEnd - nStart) + 1, '\0');
-    Sci_TextRange range;
-    range.chrg.cpMin = nStart;
-    range.chrg.cpMax = nEnd;
-    range.lpstrText = &word[0];
-    Sci(view, SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
-    word.resize(static_cast<size_t>(nEnd - nStart));
-    const unsigned char chFirst = static_cast<unsigned char>(word[0]);
-    if (chFirst >= '0' && chFirst <= '9')
-        return std::string();
-    return word;
 }
 
 void GoToDefinition(CVexiloView &view) {
@@ -186,6 +174,35 @@ bool CJumpHistory::Pop(JumpOrigin &origin) {
 
 }  // namespace
 
+std::string WordAtCaret(CVexiloView &view) {
+    const int nPos = view.m_wndEditor.GetCurrentPos();
+    const int nStart = Sci(view, SCI_WORDSTARTPOSITION, nPos, 1);
+    const int nEnd = Sci(view, SCI_WORDENDPOSITION, nPos, 1);
+    if (nEnd <= nStart)
+        return std::string();
+    std::string word(static_cast<size_t>(nEnd - nStart) + 1, '\0');
+    Sci_TextRange range;
+    range.chrg.cpMin = nStart;
+    range.chrg.cpMax = nEnd;
+    range.lpstrText = &word[0];
+    Sci(view, SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+    word.resize(static_cast<size_t>(nEnd - nStart));
+    const unsigned char chFirst = static_cast<unsigned char>(word[0]);
+    if (chFirst >= '0' && chFirst <= '9')
+        return std::string();
+    return word;
+}
+
+BOOL JumpToModule(CVexiloView &from, CDocument *pDoc, CPoint pt) {
+    const JumpOrigin origin = OriginOf(from);
+    CVexiloView *pTarget = TextDocumentOf(pDoc) == from.GetDocument() ? &from : ShowEditorView(pDoc);
+    if (!pTarget)
+        return FALSE;
+    g_jumpHistory.Push(origin);
+    JumpToPoint(*pTarget, pt);
+    return TRUE;
+}
+
 std::vector<CProcedureDlg::Entry> ProcedureEntries(const std::vector<ProcedureInfo> &procedures) {
     std::vector<CProcedureDlg::Entry> entries;
     entries.reserve(procedures.size());
@@ -229,6 +246,9 @@ void CVexiloView::OnNavigationCommand(UINT nID) {
         break;
     case ID_EDITOR_GO_BACK:
         GoBack(*this);
+        break;
+    case ID_EDITOR_FIND_REFERENCES:
+        FindReferences(*this);
         break;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <afxwin.h>
 
+#include <string>
 #include <vector>
 
 #include "linelist/procedure_dlg.h"
@@ -19,3 +20,10 @@ std::vector<CProcedureDlg::Entry> ProcedureEntries(const std::vector<ProcedureIn
 // that line unfolded and the line brought into view.
 void JumpToPoint(CVexiloView &view, CPoint pt);
 void JumpToLine(CVexiloView &view, int nLine);
+
+// The identifier at the caret, empty when there is none.
+std::string WordAtCaret(CVexiloView &view);
+// A jump from a view to a point of a document's module, its editor brought to the front
+// (its window opened when it has none); Shift+F12 returns from it. FALSE when no editor
+// of the document could be shown.
+BOOL JumpToModule(CVexiloView &from, CDocument *pDoc, CPoint pt);

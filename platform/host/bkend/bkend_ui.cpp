@@ -32,6 +32,8 @@ int CBkEndUI::DoMessageLine(LPCSTR lpszText, int nKind) {
             ::SendMessageA(m_hWndMessageLine, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>((LPCSTR)m_strLast));
         else
             ::SetWindowTextA(m_hWndMessageLine, m_strLast);
+        // Shown at once, as the Configurator shows how far a long command has gone.
+        ::UpdateWindow(m_hWndMessageLine);
         return TRUE;
     }
     return FALSE;
