@@ -80,7 +80,11 @@ HTREEITEM FillByPlace(HWND tree, const Manifest &manifest) {
             }
             parent = item;
         }
-        HTREEITEM item = AddItem(tree, parent, entry.name, static_cast<LPARAM>(i));
+        // Under its object a module is named by what it is of the object ("МодульФормы");
+        // its window's caption gives the full name.
+        const size_t dot = entry.place.empty() ? std::string::npos : entry.name.rfind('.');
+        HTREEITEM item = AddItem(tree, parent, dot == std::string::npos ? entry.name : entry.name.substr(dot + 1),
+                                 static_cast<LPARAM>(i));
         if (!first)
             first = item;
     }

@@ -78,26 +78,6 @@ HWND WaitForOtherEditor(WorkbenchProcess &workbench, HWND other) {
     return nullptr;
 }
 
-// The first pane of the status bar, read through the workbench's own memory: a
-// status bar's text does not cross processes by itself.
-std::string StatusText(WorkbenchProcess &workbench) {
-    HWND status = FindWindowExA(workbench.MainWindow(), nullptr, "msctls_statusbar32", nullptr);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
-                                 workbench.Id());
-    if (!status || !process)
-        return "(no status bar)";
-    const size_t size = 1024;
-    void *remote = VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
-    char text[size] = "";
-    if (remote) {
-        SendMessageA(status, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(remote));
-        ReadProcessMemory(process, remote, text, size - 1, nullptr);
-        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    }
-    CloseHandle(process);
-    return text;
-}
-
 // A click on a toolbar button of the plug-in, and the caret line it leaves.
 int AfterButton(WorkbenchProcess &workbench, HWND editor, UINT id) {
     if (!reach::ClickToolbarButton(workbench, id) || !workbench.WaitForInputIdle())
@@ -221,7 +201,7 @@ TEST(Navigator, GoToDefinitionOpensTheGlobalModuleAndBackReturns) {
     ASSERT_TRUE(workbench.PressKey(VK_F12));
     EXPECT_EQ(workbench.WaitForFocus(componentClass), editor);
     EXPECT_EQ(Sci(editor, SCI_GETCURRENTPOS), there);
-    EXPECT_EQ(StatusText(workbench), "Процедура или функция \"ТаблицаНехватки\" не найдена");
+    EXPECT_EQ(reach::StatusText(workbench), "Процедура или функция \"ТаблицаНехватки\" не найдена");
 
     // Forward again, type at the definition, save: the global module's file has it.
     ASSERT_TRUE(ClickOn(workbench, editor, call + 2));

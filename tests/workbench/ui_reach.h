@@ -258,6 +258,26 @@ inline COLORREF StyleFore(const std::string &ini, const std::string &key) {
     return static_cast<COLORREF>(strtoul(ini.c_str() + ini.find(';', at) + 1, nullptr, 10));
 }
 
+// The first pane of the status bar, read through the workbench's own memory: a
+// status bar's text does not cross processes by itself.
+inline std::string StatusText(WorkbenchProcess &workbench) {
+    HWND status = FindWindowExA(workbench.MainWindow(), nullptr, "msctls_statusbar32", nullptr);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
+                                 workbench.Id());
+    if (!status || !process)
+        return "(no status bar)";
+    const size_t size = 1024;
+    void *remote = VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    char text[size] = "";
+    if (remote) {
+        SendMessageA(status, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(remote));
+        ReadProcessMemory(process, remote, text, size - 1, nullptr);
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    }
+    CloseHandle(process);
+    return text;
+}
+
 // Wine hands a list box item across processes as wide characters.
 inline std::string ListItem(HWND list, int item) {
     wchar_t wide[512] = L"";

@@ -212,10 +212,10 @@ std::string WaitForChange(const std::string &path, const std::string &old, DWORD
     }
 }
 
-SampleCopy::SampleCopy() {
+SampleCopy::SampleCopy(const std::string &source) {
     folder = TempPath("wb_e2e_" + std::to_string(GetCurrentProcessId()) + "_" +
                       std::to_string(GetTickCount()) + "\\");
-    CopyTree(SAMPLES_DIR "\\", folder);
+    CopyTree(source + "\\", folder);
 }
 
 SampleCopy::~SampleCopy() {

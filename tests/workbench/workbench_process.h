@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-// A copy of samples/ in a fresh temporary folder, removed again by the destructor.
+// A copy of samples/ (or of another folder) in a fresh temporary folder, removed again
+// by the destructor.
 class SampleCopy {
 public:
-    SampleCopy();
+    explicit SampleCopy(const std::string &source = SAMPLES_DIR);
     ~SampleCopy();
     const std::string &Folder() const { return folder; }    // ends with a backslash
     std::string Path(const std::string &file) const;
