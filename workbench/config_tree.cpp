@@ -83,7 +83,9 @@ struct Listing {
 Listing List(const std::string &folder) {
     Listing listing;
     WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA((folder + "*").c_str(), &data);
+    // Without the short names, which cost the system a search of their own for each.
+    HANDLE find = FindFirstFileExA((folder + "*").c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
+                                   FIND_FIRST_EX_LARGE_FETCH);
     if (find == INVALID_HANDLE_VALUE)
         return listing;
     do {

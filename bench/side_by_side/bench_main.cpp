@@ -151,6 +151,8 @@ int main(int argc, char **argv) {
         bench::RunSaving(context);
     if (Wanted(cases, "recovery"))
         bench::RunRecovery(context);
+    if (Wanted(cases, "config"))
+        bench::RunConfiguration(context);
     if (profilePath) {
         profiler.Stop();
         if (!profiler.Write(profilePath))

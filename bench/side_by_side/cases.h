@@ -44,6 +44,7 @@ void RunProcedureFilter(Context &context);  // a key in the procedure list's fil
 void RunLexers(Context &context);    // lexer throughput
 void RunSaving(Context &context);    // a save through the host against one write
 void RunRecovery(Context &context);  // a minute of typing with recovery copies and without
+void RunConfiguration(Context &context);  // a 2,000-module folder tree listed, references found in it
 
 }  // namespace bench
 
