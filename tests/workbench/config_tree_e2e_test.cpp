@@ -22,10 +22,10 @@ const int previewID = 1053;
 const UINT idExpandAll = 20065;
 
 const char fixture[] = TEST_DATA_DIR "\\config_tree";
-const char lfForm[] = "src/Документы/АвансовыйОтчет/МодульФормы.1s";
-const char crLfPosting[] = "src/Документы/АвансовыйОтчет/МодульПроведения.1s";
-const char openEnded[] = "src/Документы/ПриходнаяНакладная/МодульПроведения.1s";
-const char globalModule[] = "src/ГлобальныйМодуль.1s";
+const char lfForm[] = "stock/src/Документы/АвансовыйОтчет/МодульФормы.1s";
+const char crLfPosting[] = "stock/src/Документы/АвансовыйОтчет/МодульПроведения.1s";
+const char openEnded[] = "stock/src/Документы/ПриходнаяНакладная/МодульПроведения.1s";
+const char globalModule[] = "stock/src/ГлобальныйМодуль.1s";
 
 using reach::CaretLine;
 using reach::Sci;
@@ -168,7 +168,7 @@ void ExpectColoured(HWND editor, const std::string &word) {
 TEST(ConfigTreeEndToEnd, OpenedByPathEditedAndSavedWithEachFilesLineEnds) {
     SampleCopy tree(fixture);
     const std::string lf = tree.Read(lfForm), crLf = tree.Read(crLfPosting), open = tree.Read(openEnded),
-                      global = tree.Read(globalModule), description = tree.Read("src/Описание.txt");
+                      global = tree.Read(globalModule), description = tree.Read("stock/src/Описание.txt");
     ASSERT_EQ(lf.find('\r'), std::string::npos);
     ASSERT_NE(crLf.find("\r\n"), std::string::npos);
     ASSERT_NE(open.back(), '\n');
@@ -183,7 +183,7 @@ TEST(ConfigTreeEndToEnd, OpenedByPathEditedAndSavedWithEachFilesLineEnds) {
     RunSteps("config-tree", {
         {"the workbench starts on the folder of the repository",
          [&] {
-             ASSERT_TRUE(workbench.Start({tree.Folder()}));
+             ASSERT_TRUE(workbench.Start({tree.Path("stock")}));
              treeView = workbench.WaitForWindow(WC_TREEVIEWA);
              ASSERT_NE(treeView, nullptr);
          },
@@ -257,14 +257,14 @@ TEST(ConfigTreeEndToEnd, OpenedByPathEditedAndSavedWithEachFilesLineEnds) {
              EXPECT_EQ(WaitForChange(tree.Path(crLfPosting), crLf), crLfSaved);
              EXPECT_EQ(WaitForChange(tree.Path(openEnded), open), openSaved);
              EXPECT_EQ(tree.Read(globalModule), global);
-             EXPECT_EQ(tree.Read("src/Описание.txt"), description);
+             EXPECT_EQ(tree.Read("stock/src/Описание.txt"), description);
          }},
         {"started again, the module shows what was saved",
          [&] {
              std::string box;
              ASSERT_EQ(workbench.Close(box), 0) << box;
              WorkbenchProcess again;
-             ASSERT_TRUE(again.Start({tree.Folder(), "--open", "Документ.АвансовыйОтчет.МодульФормы"}));
+             ASSERT_TRUE(again.Start({tree.Path("stock"), "--open", "Документ.АвансовыйОтчет.МодульФормы"}));
              HWND reopened = again.WaitForFocus(componentClass);
              ASSERT_NE(reopened, nullptr);
              EXPECT_EQ(SplitLines(WindowTextOf(reopened))[2], "Процедура ПриОткрытии() // правка");
@@ -298,7 +298,7 @@ TEST(ConfigTreeEndToEnd, ReferencesOfAGlobalProcedureListedOnceAndOpened) {
     RunSteps("references", {
         {"the global module opens; the caret goes onto a call of the procedure",
          [&] {
-             ASSERT_TRUE(workbench.Start({tree.Folder(), "--open", "ГлобальныйМодуль"}));
+             ASSERT_TRUE(workbench.Start({tree.Path("stock"), "--open", "ГлобальныйМодуль"}));
              global = workbench.WaitForFocus(componentClass);
              ASSERT_NE(global, nullptr);
              ASSERT_TRUE(reach::ClickToolbarButton(workbench, idExpandAll));

@@ -9,7 +9,7 @@ using namespace workbench;
 
 namespace {
 
-const std::string fixture = std::string(TEST_DATA_DIR) + "\\config_tree";
+const std::string fixture = std::string(TEST_DATA_DIR) + "\\config_tree\\stock";
 
 std::string Place(const ManifestEntry &entry) {
     std::string place;
@@ -27,7 +27,7 @@ TEST(ConfigTree, ListsModulesByKindAndObjectWithTheConfiguratorsNames) {
     ASSERT_TRUE(ReadConfigFolder(fixture, manifest, error)) << error;
     EXPECT_TRUE(manifest.tree);
     EXPECT_EQ(manifest.folder, NormaliseFolder(fixture) + "src\\");
-    EXPECT_EQ(manifest.title, "config_tree");
+    EXPECT_EQ(manifest.title, "stock");
 
     struct Expected {
         const char *name;
