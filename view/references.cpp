@@ -1,7 +1,6 @@
 #include "view/references.h"
 
 #include "linelist/line_list_dlg.h"
-#include "plugin/entry.h"
 #include "plugin/plugin.h"
 #include "view/editor_view.h"
 #include "view/global_methods.h"
@@ -47,7 +46,7 @@ CReferenceList CollectReferences(CConfigCont &config, const std::string &strName
             dwShown = ::GetTickCount();
             CString strProgress;
             strProgress.Format("Поиск ссылок на %s: %d из %d модулей", strName.c_str(), i, nCount);
-            MsgLine(strProgress);
+            WriteMessageLine(strProgress);
         }
         CString strKind, strText;
         const long nID = config.GetModuleID(i, strKind);
@@ -73,19 +72,19 @@ CReferenceList CollectReferences(CConfigCont &config, const std::string &strName
         strUnread.Format(" (не прочитано модулей: %d)", nUnread);
         strDone += strUnread;
     }
-    MsgLine(strDone);
+    WriteMessageLine(strDone);
     return list;
 }
 
 void FindReferences(CVexiloView &view) {
     const std::string strName = WordAtCaret(view);
     if (strName.empty() || !IsNameAtCaret(view)) {
-        MsgLine("Под курсором нет имени процедуры, функции или переменной");
+        WriteMessageLine("Под курсором нет имени процедуры, функции или переменной");
         return;
     }
     CConfigCont *pConfig = CConfigCont::GetConfigCont();
     if (!pConfig) {
-        MsgLine("Конфигурация не открыта: ссылки искать негде");
+        WriteMessageLine("Конфигурация не открыта: ссылки искать негде");
         return;
     }
     const HCURSOR hCursor = ::SetCursor(::LoadCursor(NULL, IDC_WAIT));
@@ -100,6 +99,6 @@ void FindReferences(CVexiloView &view) {
     if (!JumpToModule(view, pConfig->GetModuleDocument(module.ID()), CPoint(reference.nColumn, reference.nLine))) {
         CString strText;
         strText.Format("Модуль %s не открылся", static_cast<LPCSTR>(module.Name()));
-        MsgLine(strText);
+        WriteMessageLine(strText);
     }
 }

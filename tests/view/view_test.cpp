@@ -272,9 +272,9 @@ TEST_F(EditorView, EmbeddedMenuFollowsThePopupOfThePlugin) {
     HMENU hPlugin = GetSubMenu(LoadMenuA(g_hInstance, MAKEINTRESOURCEA(105)), 0);
     ASSERT_NE(hPlugin, nullptr);
     auto expected = MenuItems(hPlugin);
-    // Eleven commands and two separators, then the three of procedure navigation
-    // after a separator of their own.
-    ASSERT_EQ(expected.size(), 17u);
+    // Eleven commands and two separators, then the three of procedure navigation and
+    // find references after a separator of their own.
+    ASSERT_EQ(expected.size(), 18u);
     expected.insert(expected.begin(), {0u, ""});
     expected.insert(expected.begin(), {33000u, "Найти"});
     EXPECT_EQ(MenuItems(hText), expected);

@@ -29,8 +29,8 @@ enum Menu { menuFile = 0, menuText = 1, menuPlugin = 3 };
 // The items of "Tintra" in their order; the arrows pass over its separators.
 enum PluginItem {
     collapseAll, expandAll, toggleBlock, toggleBlockDeep, selectBlock, readOnly, resetMarkers,
-    bookmarkList, modifiedList, colourBlock, procedureList, goToDefinition, goBack, settings,
-    pluginItems
+    bookmarkList, modifiedList, colourBlock, procedureList, goToDefinition, goBack, findReferences,
+    settings, pluginItems
 };
 // "Закомментировать блок" and "Раскомментировать блок", counted from the end of "Текст".
 const int commentFromEnd = 2, uncommentFromEnd = 1;
