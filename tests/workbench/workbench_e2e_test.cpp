@@ -21,21 +21,13 @@ namespace {
 const char typed[] = "// правка\r";
 const char typedBytes[] = "// правка\r\n";
 
-// The file as the workbench saves it: CR LF lines, a missing final line end kept.
-std::string AsSaved(const std::string &bytes) {
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i++) {
-        if (bytes[i] == '\r') {
-            out += "\r\n";
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                i++;
-        } else if (bytes[i] == '\n') {
-            out += "\r\n";
-        } else {
-            out += bytes[i];
-        }
-    }
-    return out;
+// The line end a file's lines keep when it is saved: its first one. The samples have
+// one kind of line end each.
+std::string LineEndOf(const std::string &bytes) {
+    const size_t at = bytes.find_first_of("\r\n");
+    if (at == std::string::npos || bytes.compare(at, 2, "\r\n") == 0)
+        return "\r\n";
+    return bytes.substr(at, 1);
 }
 
 // Starts the workbench without plug-ins on one module and waits until its host
@@ -75,7 +67,8 @@ TEST_P(TypeAndSave, HostEditorWritesTheTypedTextIntoTheFile) {
     ASSERT_TRUE(workbench.TypeText(typed));
     workbench.PostCommand(ID_FILE_SAVE);
     const std::string after = WaitForChange(samples.Path(c.file), before);
-    EXPECT_EQ(after, typedBytes + AsSaved(before));
+    // The typed line ends as the file's lines do, which keep their own line ends.
+    EXPECT_EQ(after, "// правка" + LineEndOf(before) + before);
 
     std::string box;
     EXPECT_EQ(workbench.Close(box), 0) << box;
