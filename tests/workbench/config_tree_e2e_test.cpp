@@ -15,11 +15,7 @@
 
 namespace {
 
-const char componentClass[] = "Scintilla";
-const int styleKeyword = 3;
-const int listID = 1052;
-const int previewID = 1053;
-const UINT idExpandAll = 20065;
+const int previewID = IDC_LINE_PREVIEW;
 
 const char fixture[] = TEST_DATA_DIR "\\config_tree";
 const char lfForm[] = "stock/src/Документы/АвансовыйОтчет/МодульФормы.1s";
@@ -160,7 +156,7 @@ void ExpectColoured(HWND editor, const std::string &word) {
     const std::string text = WindowTextOf(editor);
     const size_t at = text.find(word);
     ASSERT_NE(at, std::string::npos) << word;
-    EXPECT_EQ(Sci(editor, SCI_GETSTYLEAT, at + 1), styleKeyword) << word;
+    EXPECT_EQ(Sci(editor, SCI_GETSTYLEAT, at + 1), SCE_1C_KEYWORD) << word;
 }
 
 }  // namespace
@@ -184,7 +180,7 @@ TEST(ConfigTreeEndToEnd, OpenedByPathEditedAndSavedWithEachFilesLineEnds) {
         {"the workbench starts on the folder of the repository",
          [&] {
              ASSERT_TRUE(workbench.Start({tree.Path("stock")}));
-             treeView = workbench.WaitForWindow(WC_TREEVIEWA);
+             treeView = workbench.WaitForWindow(treeClass);
              ASSERT_NE(treeView, nullptr);
          },
          [&] {
@@ -317,7 +313,7 @@ TEST(ConfigTreeEndToEnd, ReferencesOfAGlobalProcedureListedOnceAndOpened) {
              ASSERT_NE(dialog, nullptr) << "status: " << reach::StatusText(workbench);
          },
          [&] {
-             HWND list = GetDlgItem(dialog, listID);
+             HWND list = GetDlgItem(dialog, idLineList);
              std::vector<std::string> items;
              for (int i = 0; i < SendMessageA(list, LB_GETCOUNT, 0, 0); i++)
                  items.push_back(reach::ListItem(list, i));
@@ -330,12 +326,12 @@ TEST(ConfigTreeEndToEnd, ReferencesOfAGlobalProcedureListedOnceAndOpened) {
          }},
         {"a click chooses a reference in a form's module: the preview shows its lines",
          [&] {
-             HWND list = GetDlgItem(dialog, listID);
+             HWND list = GetDlgItem(dialog, idLineList);
              ASSERT_TRUE(workbench.ClickAt(list, reach::ListItemCentre(list, chosen)));
              ASSERT_TRUE(workbench.WaitForInputIdle());
          },
          [&] {
-             EXPECT_EQ(SendMessageA(GetDlgItem(dialog, listID), LB_GETCURSEL, 0, 0), chosen);
+             EXPECT_EQ(SendMessageA(GetDlgItem(dialog, idLineList), LB_GETCURSEL, 0, 0), chosen);
              const std::string preview = WindowTextOf(GetDlgItem(dialog, previewID));
              EXPECT_NE(preview.find("Процедура Проверить()\r\n"), std::string::npos) << preview;
              SaveScreenshot("references.png");
