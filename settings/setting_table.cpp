@@ -8,7 +8,7 @@ namespace {
 
 typedef CSettingsDlg D;
 
-const int kSettingCount = 42;
+const int kSettingCount = 43;
 
 void Bind(SettingInfo& info, BOOL D::* pMember) {
     info.pOnOff = pMember;
@@ -113,6 +113,7 @@ const SettingInfo* Table() {
         // Last, so that a file written by a build without it reads the same.
         OnOff("NavigateModifiedBlocks", &D::NavigateModifiedBlocks, 0, IDC_MODIFIED_BLOCKS),
         UInt32("RecoveryInterval", &D::RecoveryInterval, 5, IDC_RECOVERY_INTERVAL),
+        OnOff("KeepModuleState", &D::KeepModuleState, 1, IDC_KEEP_MODULE_STATE),
     };
     static_assert(sizeof(s_table) / sizeof(s_table[0]) == kSettingCount, "one row a setting");
     return s_table;
@@ -130,6 +131,7 @@ const int kExchange[] = {
     IDC_FOLD_MARGIN_WIDTH, IDC_TEXT_MARGIN_LEFT, IDC_TEXT_MARGIN_RIGHT, IDC_WORDS_AS_CLASSES,
     IDC_FOLD_HINT_LINES, IDC_ZOOM, IDC_COPY_ON_SELECTION, IDC_SKIP_DESCRIPTIONS,
     IDC_MODIFIED_BLOCKS, IDC_RECOVERY_INTERVAL,
+    IDC_KEEP_MODULE_STATE,
 };
 
 }  // namespace

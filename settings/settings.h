@@ -93,6 +93,9 @@ public:
     BOOL NavigateModifiedBlocks;
     // Seconds between a change of an unsaved module and its recovery copy; 0: no copies.
     UINT RecoveryInterval;
+    // Every module opens where the user left it: caret, scroll, folds and bookmarks are
+    // kept in Config\VexiloState.dat across its windows and across restarts.
+    BOOL KeepModuleState;
 
     // Styles, section "Styles" (StyleIndex gives their positions in the table).
     StyleEntry KeyWord;

@@ -11,6 +11,7 @@
 #include "view/block_lines.h"
 #include "view/refused_edits.h"
 
+struct KeptState;
 struct SCNotification;
 
 // Clears one direction flag for the life of the guard: the copy made meanwhile does
@@ -106,6 +107,14 @@ public:
     void StoreModuleState();
     // The margin shows the host's bookmarks.
     void ShowHostBookmarks();
+    // Where the module was left by its last window, in this run or an earlier one
+    // (view/kept_state.cpp): the record to open with, or null; the folds, markers and
+    // bookmarks it brings back, FALSE when they belong to another text; the caret and
+    // scroll it brings back, kept within the text; and the record taken at closing.
+    const KeptState *KeptStateToRestore();
+    BOOL ApplyKeptState(const KeptState &kept);
+    void PlaceAsKept(const KeptState &kept);
+    void KeepState();
 
     int m_nDelStart;
     int m_nDelEnd;

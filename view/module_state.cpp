@@ -9,6 +9,7 @@
 #include "intercept/close_hook.h"
 #include "view/editor_view.h"
 #include "view/editor_views.h"
+#include "view/kept_states.h"
 
 CMapStringToPtr g_mapModuleStates;
 
@@ -21,23 +22,6 @@ BOOL g_bCloseHookInstalled = FALSE;
 
 void *NewFoldStateBlock() {
     return std::calloc(1, nFoldStateBlock);
-}
-
-// The component's markers in a block of the caller's, or null when it gives none.
-// Sized by the larger of the two line counts, which should agree but need not.
-void *TakeModMarks(CVexiloView &view, int nDocLines) {
-    const int nEditorLines = static_cast<int>(view.SendSciMessage(SCI_GETLINECOUNT, 0, 0));
-    const size_t nSize = static_cast<size_t>(nDocLines > nEditorLines ? nDocLines : nEditorLines);
-    if (nSize == 0)
-        return NULL;
-    void *pBlock = std::calloc(1, nSize);
-    if (!pBlock)
-        return NULL;
-    if (!view.SendSciMessage(SCI_GETMODMARKS, reinterpret_cast<WPARAM>(pBlock), 0)) {
-        std::free(pBlock);
-        return NULL;
-    }
-    return pBlock;
 }
 
 // The fold state of one component handed to another through a fresh block.
@@ -67,6 +51,22 @@ void MarkStoredLinesSaved(ModuleState &state) {
 }
 
 }  // namespace
+
+// Sized by the larger of the two line counts, which should agree but need not.
+void *TakeModMarks(CVexiloView &view, int nDocLines) {
+    const int nEditorLines = static_cast<int>(view.SendSciMessage(SCI_GETLINECOUNT, 0, 0));
+    const size_t nSize = static_cast<size_t>(nDocLines > nEditorLines ? nDocLines : nEditorLines);
+    if (nSize == 0)
+        return NULL;
+    void *pBlock = std::calloc(1, nSize);
+    if (!pBlock)
+        return NULL;
+    if (!view.SendSciMessage(SCI_GETMODMARKS, reinterpret_cast<WPARAM>(pBlock), 0)) {
+        std::free(pBlock);
+        return NULL;
+    }
+    return pBlock;
+}
 
 ModuleState *FindModuleState(const CString &strKey) {
     void *pState = NULL;
@@ -112,6 +112,7 @@ void MarkConfigurationSaved() {
         if (pModule && pModule->bStored && !pModule->bNoConfigID)
             MarkStoredLinesSaved(*pModule);
     }
+    g_keptStates.MarkSaved();
 }
 
 void CVexiloView::RestoreModuleState() {
@@ -124,6 +125,7 @@ void CVexiloView::RestoreModuleState() {
     }
     const int nLines = pDoc->GetLineCount();
     ModuleState *pState = m_bModuleDoc ? FindModuleState(m_strModuleKey) : NULL;
+    const KeptState *pKept = NULL;
     if (pState) {
         m_bSelToHost = 0;
         SyncSelectionToEditor(FALSE);
@@ -148,21 +150,21 @@ void CVexiloView::RestoreModuleState() {
             SendSciMessage(SCI_RESETMODMARKS, 0, 0);
         }
         pState->bStored = 0;
-    } else if (m_bModuleDoc) {
-        m_wndEditor.FoldOnOpen();
-        pState = static_cast<ModuleState *>(std::calloc(1, sizeof(ModuleState)));
+    } else {
+        // Where the module was left, when that is known; else as at a first opening.
+        pKept = KeptStateToRestore();
+        if (!pKept || !ApplyKeptState(*pKept)) {
+            m_wndEditor.FoldOnOpen();
+            if (nLines > 0)
+                SendSciMessage(SCI_RESETMODMARKS, 0, 0);
+        }
+        pState = m_bModuleDoc ? static_cast<ModuleState *>(std::calloc(1, sizeof(ModuleState))) : NULL;
         if (pState) {
             pState->nLineCount = nLines;
             pState->pFoldState = NewFoldStateBlock();
             pState->bNoConfigID = GetDocumentID(pDoc) == -1;
             g_mapModuleStates.SetAt(m_strModuleKey, pState);
         }
-        if (nLines > 0)
-            SendSciMessage(SCI_RESETMODMARKS, 0, 0);
-    } else {
-        m_wndEditor.FoldOnOpen();
-        if (nLines > 0)
-            SendSciMessage(SCI_RESETMODMARKS, 0, 0);
     }
 
     // A second view of the document starts where the first one is.
@@ -177,9 +179,12 @@ void CVexiloView::RestoreModuleState() {
         CopyFoldState(first, *this);
     }
     ShowHostBookmarks();
+    if (pKept)
+        PlaceAsKept(*pKept);
 }
 
 void CVexiloView::StoreModuleState() {
+    KeepState();
     ModuleState *pState = m_bModuleDoc ? FindModuleState(m_strModuleKey) : NULL;
     CTextDocument *pDoc = GetDocument();
     if (!pState || !pDoc)

@@ -33,3 +33,8 @@ void MarkWorkbookSaved(CWorkBookDoc *pWorkbook);
 // in the open views of the configuration's modules and the stored states of its
 // closed ones, after a save of the configuration.
 void MarkConfigurationSaved();
+
+class CVexiloView;
+// The component's markers in a block of the caller's (C heap), or null when it gives
+// none.
+void *TakeModMarks(CVexiloView &view, int nDocLines);

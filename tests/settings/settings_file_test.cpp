@@ -72,6 +72,7 @@ TEST_F(SettingsFile, MissingFileGivesDefaults) {
     EXPECT_EQ(0, settings.Zoom);
     EXPECT_EQ(0, settings.NavigateModifiedBlocks);
     EXPECT_EQ(5u, settings.RecoveryInterval);
+    EXPECT_EQ(1, settings.KeepModuleState);
 
     EXPECT_EQ("Courier;255;16777215;0;0;10;0;", Str(settings.FormatStyle(settings.KeyWord)));
     EXPECT_EQ("Courier New;5921370;14215660;0;0;8;0;",
@@ -261,7 +262,7 @@ TEST_F(SettingsFile, SaveWritesEveryKeyInOrder) {
         "ReadOnlyMode=5\r\nLineNumbersRange=0\r\nBMMarginWidth=14\r\nFoldMarginWidth=16\r\n"
         "TextMarginLeft=0\r\nTextMarginRight=0\r\nCustomWordsAsClasses=1\r\n"
         "FoldHintLinesCount=30\r\nZoom=-5\r\nCopyOnSelection=0\r\nSkipDescriptions=0\r\n"
-        "NavigateModifiedBlocks=0\r\nRecoveryInterval=5\r\n",
+        "NavigateModifiedBlocks=0\r\nRecoveryInterval=5\r\nKeepModuleState=1\r\n",
         Section(ReadFile(), "Settings"));
     EXPECT_EQ(
         "KeyWord=Courier;255;16777215;0;0;10;0;\r\n"
@@ -312,6 +313,7 @@ TEST_F(SettingsFile, SavedSettingsReadBackTheSame) {
     saved.SkipDescriptions = 1;
     saved.NavigateModifiedBlocks = 1;
     saved.RecoveryInterval = 0;
+    saved.KeepModuleState = 0;
     saved.CustomKeyWords = "а б ";
     saved.Caret.m_crBack = 0x0000FF;
     saved.Comment.m_strFont = "Лента";
@@ -339,6 +341,7 @@ TEST_F(SettingsFile, SavedSettingsReadBackTheSame) {
     EXPECT_EQ(1, loaded.SkipDescriptions);
     EXPECT_EQ(1, loaded.NavigateModifiedBlocks);
     EXPECT_EQ(0u, loaded.RecoveryInterval) << "0 switches the copies off and stays 0";
+    EXPECT_EQ(0, loaded.KeepModuleState);
     EXPECT_EQ("а б", Str(loaded.CustomKeyWords));
     for (int i = 0; i < StyleIndex::Count; i++) {
         EXPECT_EQ(Str(saved.FormatStyle(saved.Style(i))), Str(loaded.FormatStyle(loaded.Style(i))))
