@@ -31,6 +31,11 @@ protected:
         m_strFolder = std::string(szTemp) + "vexilo_state_" + std::to_string(GetCurrentProcessId()) + "\\";
         CreateDirectoryA(m_strFolder.c_str(), NULL);
         CConfigCont::GetConfigCont()->SetFolder(m_strFolder.c_str());
+        // As users have it: where modules were left is kept too, which must change
+        // nothing of what the module documents keep across their views.
+        Settings().KeepModuleState = TRUE;
+        m_strSettingsPath = g_strSettingsPath;
+        g_strSettingsPath = (m_strFolder + "Vexilo.ini").c_str();
     }
     void TearDown() override {
         // A workbook goes before its module document, which it still points to.
@@ -46,7 +51,8 @@ protected:
             DropModuleState(strKey);
         }
         SyncFixture::TearDown();
-        for (const char *pszFile : {"Invoice.txt", "Report.txt"})
+        g_strSettingsPath = m_strSettingsPath;
+        for (const char *pszFile : {"Invoice.txt", "Report.txt", "VexiloState.dat"})
             DeleteFileA((m_strFolder + pszFile).c_str());
         RemoveDirectoryA(m_strFolder.c_str());
     }
@@ -95,6 +101,7 @@ protected:
     }
 
     std::string m_strFolder;
+    CString m_strSettingsPath;
     std::vector<CWorkBookDoc *> m_books;
 };
 
@@ -279,6 +286,7 @@ TEST_F(ModuleStates, WorkbookSaveMarksOnlyAWorkbookOfItsOwn) {
 }
 
 TEST_F(ModuleStates, ClosingTheDocumentDropsItsState) {
+    Settings().KeepModuleState = FALSE;
     Settings().FoldConditionsOnOpen = TRUE;
     CWBModuleDoc *pDoc = NewModule(4);
     CVexiloView *pView = OpenView(pDoc);
@@ -295,6 +303,28 @@ TEST_F(ModuleStates, ClosingTheDocumentDropsItsState) {
     ASSERT_NE(pView, nullptr);
     EXPECT_FALSE(pView->SendSciMessage(SCI_GETFOLDEXPANDED, 40));
     EXPECT_FALSE(pView->SendSciMessage(SCI_GETOVERTYPE));
+    EXPECT_EQ(Marks(pView), std::string(60, '0'));
+}
+
+// Where a module was left outlives its document: a form opened again after its
+// workbook closed comes back as it was, apart from the markers, which belong to the
+// document that went.
+TEST_F(ModuleStates, ClosedDocumentOpensWhereItWasLeftWhenThatIsKept) {
+    Settings().FoldConditionsOnOpen = TRUE;
+    CWBModuleDoc *pDoc = NewModule(4);
+    CVexiloView *pView = OpenView(pDoc);
+    ASSERT_NE(pView, nullptr);
+    pView->SendSciMessage(SCI_TOGGLEFOLD, 40);
+    pView->SendSciMessage(SCI_TOGGLEFOLD, 0);
+    pView->SendSciMessage(SCI_INSERTTEXT, Pos(pView, 1, 50), reinterpret_cast<sptr_t>("y"));
+    m_frames.clear();
+    pDoc->OnCloseDocument();
+
+    pView = OpenView(pDoc);
+    ASSERT_NE(pView, nullptr);
+    // Both were folded on the first opening and unfolded by hand.
+    EXPECT_TRUE(pView->SendSciMessage(SCI_GETFOLDEXPANDED, 0));
+    EXPECT_TRUE(pView->SendSciMessage(SCI_GETFOLDEXPANDED, 40));
     EXPECT_EQ(Marks(pView), std::string(60, '0'));
 }
 

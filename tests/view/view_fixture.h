@@ -15,6 +15,7 @@
 #include "../editor/editor_fixture.h"
 #include "plugin/plugin.h"
 #include "view/editor_view.h"
+#include "view/kept_states.h"
 
 // A module document whose menu the test provides.
 class MenuDoc : public CBodyTextDoc {
@@ -32,6 +33,10 @@ protected:
         }
         m_pSettings = new CSettingsDlg;
         g_pSettings = m_pSettings;
+        // Tests open their modules under the same few names, each as a first opening;
+        // the tests of where a module was left switch this on.
+        m_pSettings->KeepModuleState = FALSE;
+        g_keptStates.Reset();
         m_pMetaData = new CMetaDataCont;
         g_pMetaData = m_pMetaData;
         m_pConfig = new CConfigCont;
@@ -39,6 +44,7 @@ protected:
     }
     void TearDown() override {
         Close();
+        g_keptStates.Reset();
         for (CDocument *pDoc : m_docs)
             delete pDoc;
         delete m_pConfig;
