@@ -153,6 +153,8 @@ int main(int argc, char **argv) {
         bench::RunRecovery(context);
     if (Wanted(cases, "config"))
         bench::RunConfiguration(context);
+    if (Wanted(cases, "state"))
+        bench::RunStateFile(context);
     if (profilePath) {
         profiler.Stop();
         if (!profiler.Write(profilePath))

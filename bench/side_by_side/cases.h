@@ -45,6 +45,7 @@ void RunLexers(Context &context);    // lexer throughput
 void RunSaving(Context &context);    // a save through the host against one write
 void RunRecovery(Context &context);  // a minute of typing with recovery copies and without
 void RunConfiguration(Context &context);  // a 2,000-module folder tree listed, references found in it
+void RunStateFile(Context &context); // where 1,000 modules were left: written at exit, read once
 
 }  // namespace bench
 
