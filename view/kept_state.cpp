@@ -45,7 +45,8 @@ CPoint InText(CTextDocument &doc, int nLine, int nColumn) {
 const KeptState *CVexiloView::KeptStateToRestore() {
     CTextDocument *pDoc = GetDocument();
     // A further view of an open document starts where the open one is.
-    if (!g_pSettings->KeepModuleState || !pDoc || m_strModuleKey.IsEmpty() || HasOtherView(pDoc, this))
+    if (!g_pSettings->KeepModuleState || !pDoc || m_strModuleKey.IsEmpty() || !GetEditorWnd() ||
+        HasOtherView(pDoc, this))
         return NULL;
     return g_keptStates.Find(m_strModuleKey);
 }

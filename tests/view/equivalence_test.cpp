@@ -361,6 +361,10 @@ protected:
             m_pDoc = NewDoc<CWBModuleDoc>(
                 szStart, ("C:\\equivalence_form" + std::to_string(nSeed) + ".txt").c_str());
         g_pSettings->CopyOnSelection = TRUE;
+        // A view opened on the document left without views starts where the last one
+        // was left; each seed starts with nothing kept.
+        g_pSettings->KeepModuleState = TRUE;
+        g_keptStates.Reset();
         m_views.clear();
         m_names.clear();
         m_nViewsOpened = 0;
