@@ -142,9 +142,10 @@ TEST(LexerE2E, TypedStringsAndMembersColourAndFoldAlsoAfterReopening) {
     WorkbenchProcess again;
     editor = OpenInEditor(again, samples, module);
     ASSERT_NE(editor, nullptr);
-    // Procedures fold on opening: the typed one and the function below are headers.
-    EXPECT_TRUE(WaitFor(editor, SCI_GETFOLDEXPANDED, typedAt, 0)) << "the typed procedure folded on opening";
-    EXPECT_TRUE(WaitFor(editor, SCI_GETFOLDEXPANDED, functionAfter, 0)) << "the function folded on opening";
+    // The module opens as it was left: the typed procedure open, the function below
+    // folded since the first opening; both are headers.
+    EXPECT_TRUE(WaitFor(editor, SCI_GETFOLDEXPANDED, typedAt, 1)) << "the typed procedure open as left";
+    EXPECT_TRUE(WaitFor(editor, SCI_GETFOLDEXPANDED, functionAfter, 0)) << "the function folded as left";
     ASSERT_TRUE(ClickToolbarButton(again, idExpandAll));
     EXPECT_TRUE(WaitFor(editor, SCI_GETFOLDEXPANDED, typedAt, 1));
     {
