@@ -15,7 +15,7 @@ CString CKeptStates::FilePath() {
     return g_strSettingsPath.Left(nSlash + 1) + "VexiloState.dat";
 }
 
-std::vector<KeptState> CKeptStates::ReadFile() {
+std::vector<KeptState> CKeptStates::ReadRecords() {
     std::vector<KeptState> states;
     const CString strPath = FilePath();
     std::string bytes;
@@ -30,7 +30,7 @@ void CKeptStates::Load() {
     if (m_bLoaded)
         return;
     m_bLoaded = true;
-    m_states = ReadFile();
+    m_states = ReadRecords();
 }
 
 const KeptState *CKeptStates::Find(const CString &strKey) {
@@ -68,7 +68,7 @@ BOOL CKeptStates::Write() {
             keys.insert(state.strKey);
         }
     }
-    std::vector<KeptState> others = ReadFile();
+    std::vector<KeptState> others = ReadRecords();
     // A file damaged since it was read leaves the records read at the start.
     if (others.empty()) {
         for (const KeptState &state : m_states) {

@@ -30,7 +30,7 @@ public:
 
 private:
     void Load();
-    std::vector<KeptState> ReadFile();
+    std::vector<KeptState> ReadRecords();
 
     bool m_bLoaded = false;
     std::vector<KeptState> m_states;  // most recent first
