@@ -45,6 +45,10 @@ BlockWord ClassifyBlockWord(std::string_view word) noexcept {
     return BlockWord::none;
 }
 
+bool IsFunctionWord(std::string_view word) noexcept {
+    return word == "функция" || word == "function" || word == "конецфункции" || word == "endfunction";
+}
+
 bool IsExportWord(std::string_view word) noexcept {
     return word == "экспорт" || word == "export";
 }

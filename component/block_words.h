@@ -25,6 +25,8 @@ enum class BlockWord {
 
 // word: lower case, Windows-1251.
 BlockWord ClassifyBlockWord(std::string_view word) noexcept;
+// "Функция" or "КонецФункции" rather than the procedure's words; lower case.
+bool IsFunctionWord(std::string_view word) noexcept;
 // "Экспорт", which may stand between a procedure's parameters and "Далее"; lower case.
 bool IsExportWord(std::string_view word) noexcept;
 

@@ -83,11 +83,21 @@ void SCI_METHOD LexerBuiltin::Fold(Sci_PositionU, Sci_Position, int, Scintilla::
     // Levels are set while lexing: both need the same block stack.
 }
 
+namespace {
+
+// The bits of the blocks open at a depth.
+std::uint64_t OpenBits(int depth) noexcept {
+    return depth >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << depth) - 1;
+}
+
+}  // namespace
+
 bool LexerBuiltin::LineInfo::CarriesAs(const LineInfo &other) const noexcept {
     return depth == other.depth && overflow == other.overflow && inString == other.inString &&
            comment == other.comment && colourAfter == other.colourAfter &&
            headerStep == other.headerStep && headerDepth == other.headerDepth &&
            headerForward == other.headerForward &&
+           ((settled ^ other.settled) & OpenBits(depth)) == 0 &&
            std::equal(stack.begin(), stack.begin() + depth, other.stack.begin());
 }
 
@@ -127,23 +137,34 @@ BlockKind LexerBuiltin::Top(const LineInfo &info) const noexcept {
     return info.stack[info.depth - 1];
 }
 
-void LexerBuiltin::Push(LineScan &scan, LineInfo &info, BlockKind kind) const {
-    if (info.depth < stackCapacity)
+void LexerBuiltin::Push(LineScan &scan, LineInfo &info, BlockKind kind, Sci_Position wordStart,
+                        const std::string *text) {
+    if (info.depth < stackCapacity) {
+        info.settled &= ~(std::uint64_t{1} << info.depth);
         info.stack[info.depth++] = kind;
-    else if (info.overflow < 255)
+        if (options.checkBlocks) {
+            const std::uint8_t length = text ? static_cast<std::uint8_t>(std::min<size_t>(text->size(), 255)) : 0;
+            openers.push_back({wordStart, info.opener, length, text && IsFunctionWord(*text)});
+            info.opener = static_cast<int>(openers.size()) - 1;
+        }
+    } else if (info.overflow < 255) {
         info.overflow++;
+    }
     if (Folds(kind))
         scan.levelNow++;
 }
 
 void LexerBuiltin::Pop(LineScan &scan, LineInfo &info) const {
     BlockKind kind = BlockKind::none;
-    if (info.overflow > 0)
+    if (info.overflow > 0) {
         info.overflow--;
-    else if (info.depth > 0)
+    } else if (info.depth > 0) {
         kind = info.stack[--info.depth];
-    else
+        if (info.opener >= 0)
+            info.opener = openers[info.opener].parent;
+    } else {
         return;
+    }
     if (Folds(kind) && scan.levelNow > 0) {
         scan.levelNow--;
         if (scan.levelNow < scan.levelMin)
@@ -160,13 +181,13 @@ void LexerBuiltin::PopBranch(LineScan &scan, LineInfo &info, BlockKind branch) c
     scan.levelOwn = std::min(scan.levelOwn, scan.levelNow);
 }
 
-// Closes the nearest open block of the kind with the blocks left open inside it. A closing
-// word without its block is ignored; a block never closes across a procedure or a custom
-// block that is not its own.
-void LexerBuiltin::CloseTo(LineScan &scan, LineInfo &info, BlockKind kind) const {
+// Closes the nearest open block of the kind with the blocks left open inside it, which
+// the check marks as such. A closing word without its block is ignored; a block never
+// closes across a procedure or a custom block that is not its own.
+bool LexerBuiltin::CloseTo(LineScan &scan, LineInfo &info, BlockKind kind, Sci_Position closer) {
     if (info.overflow > 0) {
         Pop(scan, info);
-        return;
+        return true;
     }
     int found = -1;
     for (int i = info.depth - 1; i >= 0; i--) {
@@ -181,49 +202,55 @@ void LexerBuiltin::CloseTo(LineScan &scan, LineInfo &info, BlockKind kind) const
             continue;
     }
     if (found < 0)
-        return;
-    while (info.depth > found)
-        Pop(scan, info);
+        return false;
+    while (info.depth > found + 1)
+        PopUnclosed(scan, info, closer);
+    Pop(scan, info);
+    return true;
 }
 
 void LexerBuiltin::HandleBlockWord(const std::string &text, Sci_Position wordStart, LineScan &scan,
-                                   LineInfo &info) const {
+                                   LineInfo &info) {
     switch (ClassifyBlockWord(text)) {
     case BlockWord::procedureOpen:
-        OpenProcedure(wordStart, scan, info);
+        OpenProcedure(text, wordStart, scan, info);
         break;
     case BlockWord::procedureClose:
-        CloseTo(scan, info, BlockKind::procedure);
+        CloseBlock(text, wordStart, scan, info, BlockKind::procedure);
         break;
     case BlockWord::conditionOpen:
-        Push(scan, info, BlockKind::condition);
+        Push(scan, info, BlockKind::condition, wordStart, &text);
         break;
     case BlockWord::conditionBranch:
         if (Top(info) == BlockKind::branch)
             Pop(scan, info);
         if (Top(info) == BlockKind::condition)
             Push(scan, info, BlockKind::branch);
+        else
+            CheckBranch(text, wordStart, scan, info, BlockKind::condition);
         break;
     case BlockWord::conditionClose:
         PopBranch(scan, info, BlockKind::branch);
-        CloseTo(scan, info, BlockKind::condition);
+        CloseBlock(text, wordStart, scan, info, BlockKind::condition);
         break;
     case BlockWord::loopOpen:
-        Push(scan, info, BlockKind::loop);
+        Push(scan, info, BlockKind::loop, wordStart, &text);
         break;
     case BlockWord::loopClose:
-        CloseTo(scan, info, BlockKind::loop);
+        CloseBlock(text, wordStart, scan, info, BlockKind::loop);
         break;
     case BlockWord::tryOpen:
-        Push(scan, info, BlockKind::tryBlock);
+        Push(scan, info, BlockKind::tryBlock, wordStart, &text);
         break;
     case BlockWord::tryExcept:
         if (Top(info) == BlockKind::tryBlock)
             Push(scan, info, BlockKind::except);
+        else
+            CheckBranch(text, wordStart, scan, info, BlockKind::tryBlock);
         break;
     case BlockWord::tryClose:
         PopBranch(scan, info, BlockKind::except);
-        CloseTo(scan, info, BlockKind::tryBlock);
+        CloseBlock(text, wordStart, scan, info, BlockKind::tryBlock);
         break;
     case BlockWord::forward:  // a forward declaration's is the header's (lexer_header.cpp)
     case BlockWord::loopBody:
@@ -247,6 +274,7 @@ BlockKind LexerBuiltin::HeaderKind(const LineInfo &info, int foldingIndex) const
 void LexerBuiltin::LexLine(LexAccessor &styler, Sci_Position line, LineInfo &info) {
     const LineInfo previous = info;
     LineScan scan;
+    scan.line = line;
     scan.start = styler.LineStart(line);
     scan.end = styler.LineEnd(line);
     for (int i = 0; i < info.depth; i++) {
@@ -301,6 +329,9 @@ void LexerBuiltin::LexLine(LexAccessor &styler, Sci_Position line, LineInfo &inf
     const bool stringEnd = info.inString && !scan.stringHeld;
     ColourTo(styler, styler.LineStart(line + 1), stringEnd ? SCE_1C_STRING : SCE_1C_DEFAULT);
     SetLineLevel(styler, line, scan, previous, info);
+    if (options.checkBlocks && line == styler.GetLine(styler.Length()))
+        CheckModuleEnd(scan, info);
+    info.openersEnd = static_cast<int>(openers.size());
     if (scan.proceduresOpened > 0)
         scan.lineState |= SC_1C_LINESTATE_PROCEDURE;
     styler.SetLineState(line, scan.lineState);
@@ -355,6 +386,7 @@ void SCI_METHOD LexerBuiltin::Lex(Sci_PositionU startPos, Sci_Position lengthDoc
         lastLine = lineCount - 1;
     const LineInfo carriedBefore = lines[lastLine];
     LineInfo info = line > 0 ? lines[line - 1] : LineInfo();
+    ForgetFaultsFrom(line, info);
     Sci_Position start = pAccess->LineStart(line);
     styler.StartAt(start);
     styler.StartSegment(start);
@@ -371,6 +403,7 @@ void SCI_METHOD LexerBuiltin::Lex(Sci_PositionU startPos, Sci_Position lengthDoc
         styler.Flush();
         current = pAccess->LineFromPosition(forwardAt);
         info = current > 0 ? lines[current - 1] : LineInfo();
+        ForgetFaultsFrom(current, info);
         start = pAccess->LineStart(current);
         styler.StartAt(start);
         styler.StartSegment(start);

@@ -63,13 +63,28 @@ public:
     void SetPairedWords(WordRange first, WordRange second) noexcept;
     const std::array<WordRange, 2> &PairedWords() const noexcept { return paired; }
 
+    // A word that opens, divides or closes a block without its partner (lexer_faults.cpp).
+    struct Fault {
+        Sci_Position line = 0;      // where it was found: lexing from this line finds it again
+        Sci_Position position = 0;  // the word marked
+        Sci_Position length = 0;
+        int kind = 0;               // SC_BLOCKFAULT_*
+        int block = 0;              // SC_BLOCK_*
+        Sci_Position related = -1;
+    };
+    // The faults of the lines styled so far, in text order; empty while "check.blocks" is off.
+    const std::vector<Fault> &Faults();
+
 private:
-    static constexpr int stackCapacity = 24;
+    static constexpr int stackCapacity = 64;
     // The lexer's state at the end of a line: what the next line starts with.
     struct LineInfo {
         std::array<BlockKind, stackCapacity> stack{};
         std::uint8_t depth = 0;
         std::uint8_t overflow = 0;  // blocks opened beyond the capacity
+        std::uint64_t settled = 0;  // blocks closed by a word that a custom block held apart
+        int opener = -1;            // the innermost block's opening word in `openers`
+        int openersEnd = 0;         // the openers recorded up to this line's end
         bool inString = false;      // a string left open, which a "|" line may go on with
         bool comment = false;       // a whole-line comment that may join a comment fold
         BlockKind header = BlockKind::none;
@@ -93,6 +108,7 @@ private:
         int levelOwn = 0;           // the level of a line that is no header
         int lineState = 0;
         int proceduresOpened = 0;   // procedures whose header starts on the line
+        Sci_Position line = 0;
         bool firstToken = true;
         bool stringHeld = false;    // a blank or comment line inside an open string
         bool afterDot = false;      // the last token was a dot: a word now is a member
@@ -127,14 +143,38 @@ private:
 
     // The block stack.
     void HandleBlockWord(const std::string &word, Sci_Position wordStart, LineScan &scan,
-                         LineInfo &info) const;
-    void OpenProcedure(Sci_Position wordStart, LineScan &scan, LineInfo &info) const;
-    void Push(LineScan &scan, LineInfo &info, BlockKind kind) const;
+                         LineInfo &info);
+    void OpenProcedure(const std::string &word, Sci_Position wordStart, LineScan &scan, LineInfo &info);
+    void Push(LineScan &scan, LineInfo &info, BlockKind kind, Sci_Position wordStart = -1,
+              const std::string *text = nullptr);
     void Pop(LineScan &scan, LineInfo &info) const;
     void PopBranch(LineScan &scan, LineInfo &info, BlockKind branch) const;
-    void CloseTo(LineScan &scan, LineInfo &info, BlockKind kind) const;
+    // Closes the nearest open block of the kind; false when there is none within reach.
+    bool CloseTo(LineScan &scan, LineInfo &info, BlockKind kind, Sci_Position closer = -1);
     BlockKind Top(const LineInfo &info) const noexcept;
     BlockKind HeaderKind(const LineInfo &info, int foldingIndex) const noexcept;
+
+    // The block check (lexer_faults.cpp): the opening words of the open blocks, and the
+    // faults found, in the order of the lines they were found on.
+    struct Opener {
+        Sci_Position position;
+        int parent;
+        std::uint8_t length;
+        bool function;
+    };
+    void CloseBlock(const std::string &word, Sci_Position wordStart, LineScan &scan, LineInfo &info,
+                    BlockKind kind);
+    void CheckBranch(const std::string &word, Sci_Position wordStart, const LineScan &scan,
+                     const LineInfo &info, BlockKind kind);
+    void CheckHeader(const std::string &word, Sci_Position wordStart, const LineScan &scan,
+                     const LineInfo &info);
+    void PopUnclosed(LineScan &scan, LineInfo &info, Sci_Position closer);
+    void CheckModuleEnd(const LineScan &scan, const LineInfo &info);
+    bool ReachesOver(LineInfo &info, BlockKind kind, bool settle) const noexcept;
+    void AddFault(const LineScan &scan, int kind, int block, Sci_Position position, Sci_Position length,
+                  Sci_Position related);
+    void AddUnclosed(const LineScan &scan, BlockKind kind, int opener, Sci_Position related);
+    void ForgetFaultsFrom(Sci_Position line, const LineInfo &before);
 
     // A procedure's header (lexer_header.cpp): its words and brackets, each token of it
     // taken before anything else is made of the token.
@@ -162,6 +202,10 @@ private:
     Sci_Position forwardAt = -1;
     std::array<WordRange, 2> paired{};
     std::string word;  // the word being lexed, lower case
+    std::vector<Opener> openers;
+    std::vector<Fault> faults;
+    std::vector<Fault> faultsInOrder;  // the same sorted by position, made when asked for
+    bool faultsSorted = true;
 };
 
 }  // namespace component

@@ -24,6 +24,8 @@ OptionSetBuiltin::OptionSetBuiltin() {
                    "Do not fold comment runs inside procedures and functions.");
     DefineProperty(SC_1C_PROP_CUSTOMWORDSASCLASSES, &OptionsBuiltin::customWordsAsClasses,
                    "Style a name after a word of list 1 and a dot as that list's words.");
+    DefineProperty(SC_1C_PROP_CHECKBLOCKS, &OptionsBuiltin::checkBlocks,
+                   "Find words that open, divide or close a block without their partner.");
     DefineWordListSets(wordListsBuiltin);
 }
 

@@ -25,6 +25,7 @@ struct OptionsBuiltin {
     bool foldSubConditions = false;
     bool skipInProc = false;
     bool customWordsAsClasses = false;
+    bool checkBlocks = false;
 };
 
 class OptionSetBuiltin : public Lexilla::OptionSet<OptionsBuiltin> {

@@ -22,17 +22,19 @@ constexpr Sci_Position maxHeaderLines = 32;
 
 }  // namespace
 
-void LexerBuiltin::OpenProcedure(Sci_Position wordStart, LineScan &scan, LineInfo &info) const {
+void LexerBuiltin::OpenProcedure(const std::string &text, Sci_Position wordStart, LineScan &scan,
+                                 LineInfo &info) {
     // A procedure starts at the module level: blocks left open before it end here.
+    CheckHeader(text, wordStart, scan, info);
     while (info.overflow > 0 || (info.depth > 0 && Top(info) != BlockKind::custom))
-        Pop(scan, info);
+        PopUnclosed(scan, info, wordStart);
     info.headerStep = HeaderStep::name;
     info.headerDepth = 0;
     info.headerStart = wordStart;
     info.headerForward = wordStart == forwardAt;
     if (info.headerForward)
         return;
-    Push(scan, info, BlockKind::procedure);
+    Push(scan, info, BlockKind::procedure, wordStart, &text);
     scan.proceduresOpened++;
 }
 

@@ -3,6 +3,8 @@
 #ifndef VEXILO_COMPONENT_EXT_H
 #define VEXILO_COMPONENT_EXT_H
 
+#include "Sci_Position.h"
+
 // Scintilla 5 dropped the numeric lexer choice; the component still answers it:
 // SCLEX_1C, SCLEX_VBSCRIPT and SCLEX_CPP (Lexilla's numbers), anything else means no lexer.
 #ifndef SCI_SETLEXER
@@ -30,6 +32,14 @@
 #define SCI_PREVMODLINE 4026
 #define SCI_RESETMODMARKS 4027
 #define SCI_ENABLECOPYONSELECT 4028
+// Block faults of lexer 90 (property "check.blocks"), in text order, for the lines styled so
+// far (SCI_COLOURISE to the end first for the whole text). SCI_GETBLOCKFAULT fills the
+// Sci_BlockFault at lParam with fault wParam, when there is one, and returns the count;
+// SCI_NEXTBLOCKFAULT and SCI_PREVBLOCKFAULT return the nearest line with a fault after or
+// before line wParam, going round the text's end, or -1 when there is none.
+#define SCI_GETBLOCKFAULT 4029
+#define SCI_NEXTBLOCKFAULT 4030
+#define SCI_PREVBLOCKFAULT 4031
 
 // Sent as WM_NOTIFY when the mouse rests on the hint field of a collapsed block:
 // line = the header line, position = its start.
@@ -50,6 +60,33 @@
 #define SC_MODMARK_MODIFIED 1
 #define SC_MODMARK_SAVED 2
 
+// What a block fault is: a closing word with no open block of its kind (related: the
+// innermost block open there, if any); a block left open when its procedure ends or a new
+// one starts (related: that word), or at the end of the module (related -1); "Иначе",
+// "ИначеЕсли" or "Исключение" outside its block; a procedure's or function's header inside
+// another one (related: that one's header).
+#define SC_BLOCKFAULT_NOOPEN 1
+#define SC_BLOCKFAULT_UNCLOSED 2
+#define SC_BLOCKFAULT_OUTSIDE 3
+#define SC_BLOCKFAULT_NESTED 4
+// The block a fault's word belongs to.
+#define SC_BLOCK_CONDITION 1
+#define SC_BLOCK_LOOP 2
+#define SC_BLOCK_TRY 3
+#define SC_BLOCK_PROCEDURE 4
+#define SC_BLOCK_FUNCTION 5
+struct Sci_BlockFault {
+    Sci_Position position;  // the word marked
+    Sci_Position length;
+    int kind;               // SC_BLOCKFAULT_*
+    int block;              // SC_BLOCK_*
+    Sci_Position related;   // the first character of the word it conflicts with, or -1
+};
+// The component marks fault words with this indicator (its colour from SCI_INDICSETFORE)
+// and their lines with this marker, drawn in the bookmark margin.
+#define INDICATOR_BLOCKFAULT 9
+#define MARKER_BLOCKFAULT 23
+
 // Styles beyond the lexer's own: the paired keywords and the two marker backgrounds.
 #define STYLE_PAIREDWORD 40
 #define STYLE_MODIFIED 41
@@ -69,6 +106,7 @@
 #define SC_1C_PROP_FOLDSUBCONDITIONS "fold.subconditions"
 #define SC_1C_PROP_SKIPINPROC "fold.skip.inproc"
 #define SC_1C_PROP_CUSTOMWORDSASCLASSES "CustomWordsAsClasses"
+#define SC_1C_PROP_CHECKBLOCKS "check.blocks"
 
 // Styles of lexer 90.
 #define SCE_1C_DEFAULT 0

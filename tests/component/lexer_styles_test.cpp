@@ -173,7 +173,7 @@ TEST_F(LexerStyles, LexerNamesItsPropertiesAndStyles) {
     // the component's own messages 4015 to 4017 take the numbers Scintilla would use.)
     EXPECT_EQ(text(SCI_PROPERTYNAMES, 0), "fold\nfold.comments\nfold.loops\nfold.conditions\n"
                                          "fold.methods\nfold.customblocks\nfold.subconditions\n"
-                                         "fold.skip.inproc\nCustomWordsAsClasses");
+                                         "fold.skip.inproc\nCustomWordsAsClasses\ncheck.blocks");
     Call(SCI_SETPROPERTY, reinterpret_cast<uptr_t>("fold.loops"), "1");
     EXPECT_EQ(text(SCI_GETPROPERTY, reinterpret_cast<uptr_t>("fold.loops")), "1");
     EXPECT_EQ(Call(SCI_GETNAMEDSTYLES), 10);
