@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "block_faults_feature.h"
 #include "colour_markers_feature.h"
 #include "component_ext.h"
 #include "copy_on_select_feature.h"
@@ -117,6 +118,7 @@ ComponentWindow::ComponentWindow(HWND hwnd_) : hwnd(hwnd_) {
     features.push_back(std::make_unique<ModMarksFeature>(*this));
     features.push_back(std::make_unique<PairedWordsFeature>(*this));
     features.push_back(std::make_unique<ColourMarkersFeature>(*this));
+    features.push_back(std::make_unique<BlockFaultsFeature>(*this));
     features.push_back(std::make_unique<FoldingFeature>(*this));
     features.push_back(std::make_unique<FoldHintsFeature>(*this));
     features.push_back(std::make_unique<CopyOnSelectFeature>(*this));

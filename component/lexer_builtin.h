@@ -74,6 +74,11 @@ public:
     };
     // The faults of the lines styled so far, in text order; empty while "check.blocks" is off.
     const std::vector<Fault> &Faults();
+    bool ChecksBlocks() const noexcept { return options.checkBlocks; }
+    // Changes with the faults that lexing finds.
+    unsigned int FaultsVersion() const noexcept { return faultsVersion; }
+    // The document changed at the line: what was found there and below is unknown again.
+    void ForgetFaultsFoundFrom(Sci_Position line) noexcept;
 
 private:
     static constexpr int stackCapacity = 64;
@@ -206,6 +211,7 @@ private:
     std::vector<Fault> faults;
     std::vector<Fault> faultsInOrder;  // the same sorted by position, made when asked for
     bool faultsSorted = true;
+    unsigned int faultsVersion = 0;
 };
 
 }  // namespace component

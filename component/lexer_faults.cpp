@@ -61,6 +61,7 @@ void LexerBuiltin::AddFault(const LineScan &scan, int kind, int block, Sci_Posit
                             Sci_Position length, Sci_Position related) {
     faults.push_back({scan.line, position, length, kind, block, related});
     faultsSorted = false;
+    faultsVersion++;
 }
 
 void LexerBuiltin::AddUnclosed(const LineScan &scan, BlockKind kind, int opener, Sci_Position related) {
@@ -147,9 +148,14 @@ void LexerBuiltin::CheckHeader(const std::string &text, Sci_Position wordStart, 
 void LexerBuiltin::ForgetFaultsFrom(Sci_Position line, const LineInfo &before) {
     if (openers.size() > static_cast<size_t>(before.openersEnd))
         openers.resize(before.openersEnd);
+    ForgetFaultsFoundFrom(line);
+}
+
+void LexerBuiltin::ForgetFaultsFoundFrom(Sci_Position line) noexcept {
     while (!faults.empty() && faults.back().line >= line) {
         faults.pop_back();
         faultsSorted = false;
+        faultsVersion++;
     }
 }
 

@@ -32,14 +32,15 @@
 #define SCI_PREVMODLINE 4026
 #define SCI_RESETMODMARKS 4027
 #define SCI_ENABLECOPYONSELECT 4028
-// Block faults of lexer 90 (property "check.blocks"), in text order, for the lines styled so
+// Block faults of lexer 90 (property "check.blocks"), numbered past Scintilla's own lexer
+// messages since they are answered whatever the lexer, in text order, for the lines styled so
 // far (SCI_COLOURISE to the end first for the whole text). SCI_GETBLOCKFAULT fills the
 // Sci_BlockFault at lParam with fault wParam, when there is one, and returns the count;
 // SCI_NEXTBLOCKFAULT and SCI_PREVBLOCKFAULT return the nearest line with a fault after or
 // before line wParam, going round the text's end, or -1 when there is none.
-#define SCI_GETBLOCKFAULT 4029
-#define SCI_NEXTBLOCKFAULT 4030
-#define SCI_PREVBLOCKFAULT 4031
+#define SCI_GETBLOCKFAULT 4040
+#define SCI_NEXTBLOCKFAULT 4041
+#define SCI_PREVBLOCKFAULT 4042
 
 // Sent as WM_NOTIFY when the mouse rests on the hint field of a collapsed block:
 // line = the header line, position = its start.

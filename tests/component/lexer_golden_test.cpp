@@ -1,6 +1,7 @@
 // Lexer 90 on the example modules of the golden folder, checked as Lexilla checks its
 // lexers: <name>.styled is the text with {style} where the style changes, <name>.folded
-// every line with its fold level, header mark and block kind. Each example is lexed whole
+// every line with its fold level, header mark and block kind, <name>.marked every line with
+// the block faults found on it underlined below it. Each example is lexed whole
 // and line by line, and with LF line ends against CR LF. lexer.properties holds the
 // keyword lists and properties of every example. With VEXILO_UPDATE_GOLDEN=1 set the test
 // writes the files it expected instead (review the difference before committing).
@@ -42,7 +43,8 @@ std::vector<std::string> Examples() {
     do {
         const std::string name = found.cFileName;
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || name[0] == '.' ||
-            EndsWith(name, ".styled") || EndsWith(name, ".folded") || EndsWith(name, ".properties") ||
+            EndsWith(name, ".styled") || EndsWith(name, ".folded") ||
+            EndsWith(name, ".marked") || EndsWith(name, ".properties") ||
             EndsWith(name, ".new"))
             continue;
         names.push_back(name);
@@ -77,6 +79,27 @@ const char *KindName(int bit) {
     case SC_FOLDKIND_BRANCHES: return "branch";
     }
     return "";
+}
+
+const char *FaultName(int kind) {
+    switch (kind) {
+    case SC_BLOCKFAULT_NOOPEN: return "no opening";
+    case SC_BLOCKFAULT_UNCLOSED: return "unclosed";
+    case SC_BLOCKFAULT_OUTSIDE: return "outside";
+    case SC_BLOCKFAULT_NESTED: return "nested";
+    }
+    return "?";
+}
+
+const char *BlockName(int block) {
+    switch (block) {
+    case SC_BLOCK_CONDITION: return "condition";
+    case SC_BLOCK_LOOP: return "loop";
+    case SC_BLOCK_TRY: return "try";
+    case SC_BLOCK_PROCEDURE: return "procedure";
+    case SC_BLOCK_FUNCTION: return "function";
+    }
+    return "?";
 }
 
 class LexerGolden : public Component {
@@ -140,6 +163,36 @@ protected:
         }
         return out;
     }
+    // Each line, and below a line with faults their words underlined, each with what it is
+    // and the line (from 1) of the word it conflicts with.
+    std::string MarkedText(const std::string &text) {
+        std::vector<Sci_BlockFault> faults(static_cast<size_t>(Call(SCI_GETBLOCKFAULT, 0, 0)));
+        for (size_t i = 0; i < faults.size(); i++)
+            Call(SCI_GETBLOCKFAULT, i, reinterpret_cast<sptr_t>(&faults[i]));
+        const int lines = static_cast<int>(Call(SCI_GETLINECOUNT));
+        std::string out;
+        size_t next = 0;
+        for (int line = 0; line < lines; line++) {
+            const sptr_t start = Call(SCI_POSITIONFROMLINE, line);
+            const sptr_t end = Call(SCI_GETLINEENDPOSITION, line);
+            const std::string lineText = text.substr(start, end - start);
+            std::string under;
+            std::string notes;
+            for (; next < faults.size() && faults[next].position < end + 1; next++) {
+                const Sci_BlockFault &fault = faults[next];
+                for (sptr_t pos = start + static_cast<sptr_t>(under.size()); pos < fault.position; pos++)
+                    under.push_back(text[pos] == '\t' ? '\t' : ' ');
+                under.append(static_cast<size_t>(fault.length), '^');
+                notes += std::string(" ") + FaultName(fault.kind) + " " + BlockName(fault.block);
+                if (fault.related >= 0)
+                    notes += " (" + std::to_string(Call(SCI_LINEFROMPOSITION, fault.related) + 1) + ")";
+            }
+            out += (under.empty() ? "  | " : "! | ") + ToUtf8(lineText) + "\n";
+            if (!under.empty())
+                out += "  | " + under + notes + "\n";
+        }
+        return out;
+    }
     // Styles one line at a time, as typing at the end of a module does.
     void LexLineByLine() {
         Call(SCI_CLEARDOCUMENTSTYLE);
@@ -175,18 +228,22 @@ TEST_F(LexerGolden, ExamplesMatchTheirGoldenFiles) {
         Call(SCI_COLOURISE, 0, -1);
         const std::string styled = StyledText(text);
         const std::string folded = FoldedText(text);
+        const std::string marked = MarkedText(text);
         if (update && *update == '1') {
             WriteFile(base + ".styled", styled);
             WriteFile(base + ".folded", folded);
+            WriteFile(base + ".marked", marked);
             continue;
         }
         EXPECT_EQ(styled, ReadFile(base + ".styled"));
         EXPECT_EQ(folded, ReadFile(base + ".folded"));
+        EXPECT_EQ(marked, ReadFile(base + ".marked"));
         ExpectLineEndsInOneStyle(text);
 
         LexLineByLine();
         EXPECT_EQ(StyledText(text), styled) << "lexed line by line";
         EXPECT_EQ(FoldedText(text), folded) << "lexed line by line";
+        EXPECT_EQ(MarkedText(text), marked) << "lexed line by line";
 
         const std::string crlf = Replaced(Replaced(text, "\r\n", "\n"), "\n", "\r\n");
         const std::string lf = Replaced(crlf, "\r\n", "\n");
@@ -194,10 +251,12 @@ TEST_F(LexerGolden, ExamplesMatchTheirGoldenFiles) {
         Call(SCI_COLOURISE, 0, -1);
         const std::string styledCrlf = StyledText(crlf);
         const std::string foldedCrlf = FoldedText(crlf);
+        const std::string markedCrlf = MarkedText(crlf);
         SetText(lf);
         Call(SCI_COLOURISE, 0, -1);
         EXPECT_EQ(Replaced(StyledText(lf), "\n", "\r\n"), styledCrlf) << "LF against CR LF";
         EXPECT_EQ(FoldedText(lf), foldedCrlf) << "LF against CR LF";
+        EXPECT_EQ(MarkedText(lf), markedCrlf) << "LF against CR LF";
     }
     if (update && *update == '1')
         GTEST_SKIP() << "golden files written";

@@ -1,6 +1,6 @@
 // Random edits on a module: styling only what an edit reaches, the way the component
-// does after every change, must leave the same styles, fold levels, header kinds and
-// line states as styling the whole text afresh.
+// does after every change, must leave the same styles, fold levels, header kinds, line
+// states and block faults as styling the whole text afresh.
 #include "component_fixture.h"
 
 #include <cstring>
@@ -23,6 +23,8 @@ const char *const insertions[] = {
     "\r\n|Поле \"", "\r\n// \"\r\n", "\"\r\n",
     // Empty and blank lines, which hold a query text open, and a letter that makes one code.
     "\r\n\r\n", "\r\n\t \r\n", "\r\n\r\n|Поле", "Т",
+    // Words that close a block of another kind or none, or divide one out of its place.
+    "КонецФункции", "endif;", "Исключение;", "\r\nФункция Ф()\r\n", "Процедура Д() Далее;",
 };
 
 // One component window reached through its direct function.
@@ -30,6 +32,19 @@ struct Editor {
     SciFnDirect fn = nullptr;
     sptr_t ptr = 0;
     sptr_t operator()(unsigned int msg, uptr_t w = 0, sptr_t l = 0) const { return fn(ptr, msg, w, l); }
+    // Each block fault as text: where, what, and the word it conflicts with.
+    std::vector<std::string> Faults() const {
+        std::vector<std::string> faults;
+        const sptr_t count = (*this)(SCI_GETBLOCKFAULT);
+        for (sptr_t i = 0; i < count; i++) {
+            Sci_BlockFault fault{};
+            (*this)(SCI_GETBLOCKFAULT, i, reinterpret_cast<sptr_t>(&fault));
+            faults.push_back(std::to_string(fault.position) + "+" + std::to_string(fault.length) + " " +
+                             std::to_string(fault.kind) + "/" + std::to_string(fault.block) + " " +
+                             std::to_string(fault.related));
+        }
+        return faults;
+    }
     // The kinds of every line's block, found by collapsing one kind at a time.
     std::vector<int> Kinds() const {
         const sptr_t lines = (*this)(SCI_GETLINECOUNT);
@@ -104,6 +119,15 @@ protected:
             if (Call(SCI_GETLINESTATE, line) != fresh(SCI_GETLINESTATE, line))
                 return "line state of line " + std::to_string(line);
         }
+        const std::vector<std::string> faults = Editor{fn, ptr}.Faults();
+        const std::vector<std::string> freshFaults = fresh.Faults();
+        if (faults != freshFaults) {
+            size_t i = 0;
+            while (i < faults.size() && i < freshFaults.size() && faults[i] == freshFaults[i])
+                i++;
+            return "block fault " + std::to_string(i) + ": " + (i < faults.size() ? faults[i] : "none") +
+                   " against " + (i < freshFaults.size() ? freshFaults[i] : "none");
+        }
         if (withKinds && Editor{fn, ptr}.Kinds() != fresh.Kinds())
             return "block kinds";
         return std::string();
@@ -119,10 +143,12 @@ TEST_F(LexerIncremental, EditsRestyleWhatTheyReach) {
     UseBuiltinLexer(properties);
     CreateFresh();
     const std::string module = ReadExample("strings.1s") + ReadExample("queries.1s") +
-                               ReadExample("branches.1s") + ReadExample("module.1s");
+                               ReadExample("branches.1s") + ReadExample("module.1s") +
+                               ReadExample("faults.1s") + ReadExample("nesting.1s");
     ASSERT_GT(module.size(), 1000u);
     SetText(module);
     Call(SCI_COLOURISE, 0, -1);
+    ASSERT_GT(Call(SCI_GETBLOCKFAULT), 5) << "the module has block faults to keep";
     std::mt19937 random(1251);
     auto below = [&random](sptr_t limit) {
         return limit > 0 ? static_cast<sptr_t>(random() % static_cast<unsigned>(limit)) : 0;
