@@ -236,6 +236,10 @@ void CScintillaWnd::ApplyBuiltinStyles() {
     ApplyStyleEntry(*this, SCE_1C_IDENTIFIER, s.Identifier);
     ApplyStyleEntry(*this, SCE_1C_EXTRAWORD, s.UserKeyWords);
     ApplyStyleEntry(*this, SCE_1C_GLOBALMETHOD, s.GlobalMethods);
+    // The words without their partner, underlined, and the mark of their lines.
+    SendSciMessage(SCI_INDICSETFORE, INDICATOR_BLOCKFAULT, s.BlockFault.m_crFore);
+    SendSciMessage(SCI_MARKERSETBACK, MARKER_BLOCKFAULT, s.BlockFault.m_crFore);
+    SendSciMessage(SCI_MARKERSETFORE, MARKER_BLOCKFAULT, s.BlockFault.m_crFore);
     ApplyCallTipTabs(SCE_1C_STRING);
 }
 

@@ -1,8 +1,8 @@
 // The switches of lexer 90 and the settings behind them, once for every reader: the
 // set-up sends the property of each switch whose setting is on, in this order; folding
-// on opening asks for the kinds whose on-open setting is on. The last two rows are
-// switches of no kind of their own: they change which comments fold and how a name
-// after an extra word is styled.
+// on opening asks for the kinds whose on-open setting is on. The last three rows are
+// switches of no kind of their own: they change which comments fold, how a name after
+// an extra word is styled, and whether blocks without their partner are marked.
 #pragma once
 
 #include <afxwin.h>
@@ -32,4 +32,5 @@ inline const FoldKind g_aFoldKinds[] = {
      SC_1C_PROP_FOLDSUBCONDITIONS, SC_FOLDKIND_BRANCHES},
     {&CSettingsDlg::SkipInProcComments, nullptr, SC_1C_PROP_SKIPINPROC, 0},
     {&CSettingsDlg::CustomWordsAsClasses, nullptr, SC_1C_PROP_CUSTOMWORDSASCLASSES, 0},
+    {&CSettingsDlg::CheckBlocks, nullptr, SC_1C_PROP_CHECKBLOCKS, 0},
 };

@@ -41,3 +41,6 @@
 #define ID_EDITOR_GO_TO_DEFINITION 20081
 #define ID_EDITOR_GO_BACK 20082
 #define ID_EDITOR_FIND_REFERENCES 20083
+// Block faults, handled by the active editor view.
+#define ID_EDITOR_NEXT_FAULT 20084
+#define ID_EDITOR_PREV_FAULT 20085

@@ -24,6 +24,7 @@
 #define IDC_MODIFIED_BLOCKS 1055
 #define IDC_RECOVERY_INTERVAL 1056
 #define IDC_KEEP_MODULE_STATE 1058
+#define IDC_CHECK_BLOCKS 1061
 
 // Folding: the fold column and the on-opening column of each row
 #define IDC_FOLD_METHODS 1027

@@ -8,7 +8,7 @@ namespace {
 
 typedef CSettingsDlg D;
 
-const int kSettingCount = 43;
+const int kSettingCount = 44;
 
 void Bind(SettingInfo& info, BOOL D::* pMember) {
     info.pOnOff = pMember;
@@ -114,6 +114,7 @@ const SettingInfo* Table() {
         OnOff("NavigateModifiedBlocks", &D::NavigateModifiedBlocks, 0, IDC_MODIFIED_BLOCKS),
         UInt32("RecoveryInterval", &D::RecoveryInterval, 5, IDC_RECOVERY_INTERVAL),
         OnOff("KeepModuleState", &D::KeepModuleState, 1, IDC_KEEP_MODULE_STATE),
+        OnOff("CheckBlocks", &D::CheckBlocks, 1, IDC_CHECK_BLOCKS),
     };
     static_assert(sizeof(s_table) / sizeof(s_table[0]) == kSettingCount, "one row a setting");
     return s_table;
@@ -131,7 +132,7 @@ const int kExchange[] = {
     IDC_FOLD_MARGIN_WIDTH, IDC_TEXT_MARGIN_LEFT, IDC_TEXT_MARGIN_RIGHT, IDC_WORDS_AS_CLASSES,
     IDC_FOLD_HINT_LINES, IDC_ZOOM, IDC_COPY_ON_SELECTION, IDC_SKIP_DESCRIPTIONS,
     IDC_MODIFIED_BLOCKS, IDC_RECOVERY_INTERVAL,
-    IDC_KEEP_MODULE_STATE,
+    IDC_KEEP_MODULE_STATE, IDC_CHECK_BLOCKS,
 };
 
 }  // namespace

@@ -33,6 +33,7 @@ StyleEntry CSettingsDlg::* const CSettingsDlg::s_apStyles[StyleIndex::Count] = {
     &CSettingsDlg::ModifiedLine2,
     &CSettingsDlg::LineNumbersRO,
     &CSettingsDlg::GlobalMethods,
+    &CSettingsDlg::BlockFault,
 };
 
 CSettingsDlg::CSettingsDlg(CWnd* pParent)

@@ -96,6 +96,8 @@ public:
     // Every module opens where the user left it: caret, scroll, folds and bookmarks are
     // kept in Config\VexiloState.dat across its windows and across restarts.
     BOOL KeepModuleState;
+    // Words that open, divide or close a block without their partner are marked.
+    BOOL CheckBlocks;
 
     // Styles, section "Styles" (StyleIndex gives their positions in the table).
     StyleEntry KeyWord;
@@ -123,6 +125,7 @@ public:
     StyleEntry ModifiedLine2;
     StyleEntry LineNumbersRO;
     StyleEntry GlobalMethods;
+    StyleEntry BlockFault;
 
     // Working state of the dialog.
     int m_nEmbedMenuAtLoad;   // EmbedMenu when the controls were last filled

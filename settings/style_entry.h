@@ -1,5 +1,5 @@
 // One visual element of the editor (keywords, line numbers, caret, selection, ...)
-// and the table of the 25 styles: their keys in the settings file, their names in
+// and the table of the 26 styles: their keys in the settings file, their names in
 // the settings dialog and their defaults.
 #pragma once
 
@@ -47,7 +47,8 @@ enum {
     ModifiedLine2 = 22,
     LineNumbersRO = 23,
     GlobalMethods = 24,
-    Count = 25
+    BlockFault = 25,
+    Count = 26
 };
 }
 

@@ -1,4 +1,4 @@
-// The style table: keys, dialog texts and defaults of the 25 editor styles.
+// The style table: keys, dialog texts and defaults of the 26 editor styles.
 #include "settings/style_entry.h"
 
 namespace {
@@ -63,6 +63,9 @@ const StyleInfo kStyles[StyleIndex::Count] = {
     {"GlobalMethods", "Глобальные методы",
      "Процедуры и функции глобального модуля", "ПриНачалеРаботыСистемы",
      kAll, "Courier", 0xFF0000, 0xFFFFFF, 0, 0, 10, 0},
+    {"BlockFault", "Непарная конструкция",
+     "Подчеркивание слова без пары (Если без КонецЕсли, ...) и его отметка слева", "КонецЕсли",
+     sbFore, "Courier", 0x0000FF, 0xFFFFFF, 0, 0, 10, 0},
 };
 
 }  // namespace

@@ -32,6 +32,9 @@ BOOL CVexiloView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT *pResult) {
     case SCN_MARGINCLICK:
         OnSciMarginClick(*pScn);
         break;
+    case SCN_DWELLSTART:
+        ShowBlockFaultTip(static_cast<int>(pScn->position));
+        break;
     case SCN_DWELLEND:
     case SCN_CALLTIPCLICK:
         OnSciCancelCallTip(*pScn);
@@ -57,6 +60,7 @@ void CVexiloView::OnSciUpdateUI(const SCNotification &scn) {
         SyncSelectionToHost();
     m_bSelToHost = 1;
     m_wndEditor.UpdatePairHighlight();
+    ShowBlockFaultAtCaret();
 }
 
 void CVexiloView::OnSciModified(const SCNotification &scn) {

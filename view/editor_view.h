@@ -95,6 +95,10 @@ public:
     // The host's last replacement was a deletion, after which the host's caret is
     // shown without unfolding.
     BOOL LastReplaceDeleted() const { return m_bLastReplaceDeleted; }
+    // Block faults (view/block_faults.cpp).
+    void ShowBlockFaultAtCaret();
+    void ShowBlockFaultTip(int nPos);
+    void ReportBlockFaultCount();
 
     // What the component window asks of its owner.
     virtual void SetTextToHost(BOOL bCopy);
@@ -147,6 +151,8 @@ public:
     BYTE m_bTextLoaded;
     // Component edits that did not reach the host (view/refused_edits.cpp).
     CRefusedEdits m_refusedEdits;
+    // The block fault message last written for the caret's line.
+    CString m_strFaultShown;
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -165,6 +171,7 @@ protected:
     afx_msg void OnUpdateReadOnly(CCmdUI *pCmdUI);
     // The procedure list, go to definition and back (view/navigation.cpp).
     afx_msg void OnNavigationCommand(UINT nID);
+    afx_msg void OnBlockFaultCommand(UINT nID);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -233,6 +233,7 @@ void CVexiloView::SelectLines(const LineSpan &lines) {
 
 void CVexiloView::MarkModifiedLinesSaved() {
     SendSciMessage(SCI_MODMARKSSAVED, 0, 0);
+    ReportBlockFaultCount();
 }
 
 BOOL CVexiloView::IsSyncIdle() const {
