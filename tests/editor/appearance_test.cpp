@@ -29,7 +29,7 @@ TEST_F(Appearance, DefaultSetUpInItsOrder) {
     std::vector<std::pair<unsigned, uptr_t>> expected = {
         {SCI_CLEARDOCUMENTSTYLE, 0}, {SCI_SETTABWIDTH, 4}, {SCI_SETCARETPERIOD, 400},
         {SCI_SETCARETFORE, 0x000000}, {SCI_SETCARETWIDTH, 2}};
-    for (int i = 0; i < 7; ++i)  // "fold" and the six kinds that are on by default
+    for (int i = 0; i < 8; ++i)  // "fold", the six kinds and the block check, on by default
         expected.emplace_back(SCI_SETPROPERTY, rec.calls[expected.size()].wParam);
     const std::vector<std::pair<unsigned, uptr_t>> rest = {
         {SCI_SETFOLDFLAGS, 32}, {SCI_SETMARGINMASKN, 2}, {SCI_SETAUTOMATICFOLD, SC_AUTOMATICFOLD_CHANGE},
@@ -80,7 +80,7 @@ TEST_F(Appearance, SendsOnlyTheFoldPropertiesThatAreOn) {
     CSettingsDlg &s = Settings();
     s.FoldComments = s.FoldLoops = s.FoldConditions = s.FoldMethods = FALSE;
     s.FoldCustomBlocks = s.FoldSubConditions = s.SkipInProcComments = FALSE;
-    s.CustomWordsAsClasses = FALSE;
+    s.CustomWordsAsClasses = s.CheckBlocks = FALSE;
     wnd.ApplySettings();
     using P = std::pair<std::string, std::string>;
     EXPECT_EQ(Properties(rec), (std::vector<P>{P("fold", "1")}));
@@ -88,13 +88,15 @@ TEST_F(Appearance, SendsOnlyTheFoldPropertiesThatAreOn) {
     s.FoldComments = s.FoldLoops = s.FoldConditions = s.FoldMethods = TRUE;
     s.FoldCustomBlocks = s.FoldSubConditions = s.SkipInProcComments = TRUE;
     s.CustomWordsAsClasses = 7;  // any non-zero value is on
+    s.CheckBlocks = TRUE;
     rec.Clear();
     wnd.ApplySettings();
     EXPECT_EQ(Properties(rec),
               (std::vector<P>{P("fold", "1"), P("fold.comments", "1"), P("fold.loops", "1"),
                               P("fold.conditions", "1"), P("fold.methods", "1"),
                               P("fold.customblocks", "1"), P("fold.subconditions", "1"),
-                              P("fold.skip.inproc", "1"), P("CustomWordsAsClasses", "1")}));
+                              P("fold.skip.inproc", "1"), P("CustomWordsAsClasses", "1"),
+                              P("check.blocks", "1")}));
 }
 
 TEST_F(Appearance, FoldFlagsOnlyWhenOneIsWanted) {
@@ -226,7 +228,9 @@ TEST_F(Appearance, BuiltinStylesTakeEveryFieldOfTheirEntries) {
     s.KeyWord.m_bUnderline = TRUE;
     s.Unknown.m_crFore = 0x445566;
     s.BackGround.m_crBack = 0xF0F0F0;
+    s.BlockFault.m_crFore = 0x123456;
     wnd.ApplyBuiltinStyles();
+    EXPECT_EQ(wnd.SendSciMessage(SCI_INDICGETFORE, INDICATOR_BLOCKFAULT), 0x123456);
     EXPECT_EQ(wnd.SendSciMessage(SCI_STYLEGETFORE, 3), 0x0000FE);
     EXPECT_EQ(wnd.SendSciMessage(SCI_STYLEGETBACK, 3), 0x010203);
     EXPECT_EQ(wnd.SendSciMessage(SCI_STYLEGETBOLD, 3), 1);

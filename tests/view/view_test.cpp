@@ -273,8 +273,9 @@ TEST_F(EditorView, EmbeddedMenuFollowsThePopupOfThePlugin) {
     ASSERT_NE(hPlugin, nullptr);
     auto expected = MenuItems(hPlugin);
     // Eleven commands and two separators, then the three of procedure navigation and
-    // find references after a separator of their own.
-    ASSERT_EQ(expected.size(), 18u);
+    // find references after a separator of their own, and the two of block faults after
+    // another one.
+    ASSERT_EQ(expected.size(), 21u);
     expected.insert(expected.begin(), {0u, ""});
     expected.insert(expected.begin(), {33000u, "Найти"});
     EXPECT_EQ(MenuItems(hText), expected);
