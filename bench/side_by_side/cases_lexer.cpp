@@ -1,5 +1,6 @@
-// Lexer throughput: the built-in language's lexer and Lexilla's VBScript lexer, both in
-// the linked-in Scintilla and on the same text, so that only the lexers differ.
+// Lexer throughput: the built-in language's lexer (with the block check of the default
+// settings, and without it) and Lexilla's VBScript lexer, all in the linked-in Scintilla
+// and on the same text, so that only the lexers differ.
 #include "cases.h"
 
 #include "editors.h"
@@ -14,6 +15,10 @@ void RunLexers(Context &context) {
         Editor builtin(plainClass, context.parent);
         builtin.Call(SCI_SETTEXT, 0, text.c_str());
         SetUpBuiltinLexer(builtin, false);
+        Editor unchecked(plainClass, context.parent);
+        unchecked.Call(SCI_SETTEXT, 0, text.c_str());
+        SetUpBuiltinLexer(unchecked, false);
+        unchecked.SetProperty("check.blocks", "0");
         Editor vbscript(plainClass, context.parent);
         vbscript.Call(SCI_SETTEXT, 0, text.c_str());
         SetUpVBScriptLexer(vbscript, g_szBuiltinKeyWords, false);
@@ -25,6 +30,7 @@ void RunLexers(Context &context) {
         context.report.Throughput("lexer", lines,
                                   {
                                       {"lexer 90", [&] { return lexAll(builtin); }},
+                                      {"lexer 90, no block check", [&] { return lexAll(unchecked); }},
                                       {"VBScript lexer", [&] { return lexAll(vbscript); }},
                                   },
                                   1, context.repeats, text.size());

@@ -254,11 +254,14 @@ protected:
             for (CVexiloView *p : m_views)
                 ASSERT_EQ((p->SendSciMessage(SCI_MARKERGET, nLine) & 1) != 0, bSet != 0) << nLine;
         } else if (nOp < 97) {
-            Log(strView + " folds all / block");
-            if (Rand(2))
+            Log(strView + " folds all / block / goes to a block fault");
+            const int nWhat = Rand(3);
+            if (nWhat == 0)
                 pView->SendSciMessage(SCI_FOLDALL, SC_FOLDACTION_CONTRACT);
-            else
+            else if (nWhat == 1)
                 pView->SelectBlock(RandomPos(pView));
+            else
+                pView->SendMessage(WM_COMMAND, Rand(2) ? ID_EDITOR_NEXT_FAULT : ID_EDITOR_PREV_FAULT, 0);
         } else if (nOp < 100) {
             std::string text = szStart;
             text += RandomText();

@@ -130,7 +130,7 @@ TEST_F(BlockFaultsE2E, DeletedEndOfConditionMarkedWhereItOpensUntilTypedBack) {
          [&] { ASSERT_TRUE(workbench.MoveTo(editor, PointAt(editor, ConditionWord().start + 1))); },
          [&] {
              EXPECT_TRUE(WaitFor(editor, SCI_CALLTIPACTIVE, 0, 1)) << "the tip of the fault";
-             SaveScreenshot("block-fault-tip.png");
+             SaveScreenshot("block-fault.png");
          }},
 
         {"type the closing word back where it was",

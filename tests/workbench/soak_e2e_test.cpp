@@ -182,8 +182,9 @@ public:
             what = "delete";
             return workbench.PressKey(Pick(2) ? VK_DELETE : VK_BACK);
         case 8: {
-            const WORD keys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END, VK_NEXT, VK_PRIOR};
-            const WORD key = keys[Pick(8)];
+            // F8 and Shift+F8 go to the next and previous block fault.
+            const WORD keys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END, VK_NEXT, VK_PRIOR, VK_F8};
+            const WORD key = keys[Pick(9)];
             what = "move " + std::to_string(key);
             if (Pick(3) == 0) {
                 mayCopy = true;
