@@ -98,7 +98,7 @@ bool LexerBuiltin::LineInfo::CarriesAs(const LineInfo &other) const noexcept {
            headerStep == other.headerStep && headerDepth == other.headerDepth &&
            headerForward == other.headerForward &&
            ((settled ^ other.settled) & OpenBits(depth)) == 0 &&
-           std::equal(stack.begin(), stack.begin() + depth, other.stack.begin());
+           stack.SameAs(other.stack, depth);
 }
 
 bool LexerBuiltin::Folds(BlockKind kind) const noexcept {
@@ -141,7 +141,7 @@ void LexerBuiltin::Push(LineScan &scan, LineInfo &info, BlockKind kind, Sci_Posi
                         const std::string *text) {
     if (info.depth < stackCapacity) {
         info.settled &= ~(std::uint64_t{1} << info.depth);
-        info.stack[info.depth++] = kind;
+        info.stack.Set(info.depth++, kind);
         if (options.checkBlocks) {
             const std::uint8_t length = text ? static_cast<std::uint8_t>(std::min<size_t>(text->size(), 255)) : 0;
             openers.push_back({wordStart, info.opener, length, text && IsFunctionWord(*text)});

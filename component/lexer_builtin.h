@@ -82,23 +82,46 @@ public:
 
 private:
     static constexpr int stackCapacity = 64;
+    // The kinds of the open blocks, two to a byte: every line keeps a copy.
+    class BlockStack {
+    public:
+        BlockKind operator[](int i) const noexcept {
+            return static_cast<BlockKind>((kinds[i / 2] >> (i % 2 * 4)) & 0xF);
+        }
+        void Set(int i, BlockKind kind) noexcept {
+            const int shift = i % 2 * 4;
+            kinds[i / 2] = static_cast<std::uint8_t>((kinds[i / 2] & ~(0xF << shift)) |
+                                                     (static_cast<int>(kind) << shift));
+        }
+        bool SameAs(const BlockStack &other, int depth) const noexcept {
+            for (int i = 0; i < depth; i++) {
+                if ((*this)[i] != other[i])
+                    return false;
+            }
+            return true;
+        }
+
+    private:
+        std::array<std::uint8_t, stackCapacity / 2> kinds{};
+    };
+    static_assert(static_cast<int>(BlockKind::except) < 16, "a kind fits in four bits");
     // The lexer's state at the end of a line: what the next line starts with.
     struct LineInfo {
-        std::array<BlockKind, stackCapacity> stack{};
-        std::uint8_t depth = 0;
-        std::uint8_t overflow = 0;  // blocks opened beyond the capacity
+        BlockStack stack;
         std::uint64_t settled = 0;  // blocks closed by a word that a custom block held apart
         int opener = -1;            // the innermost block's opening word in `openers`
         int openersEnd = 0;         // the openers recorded up to this line's end
+        int colourAfter = -1;       // colour of the lines that follow
+        int colour = -1;            // colour of this line
+        Sci_Position headerStart = -1; // the header's first word
+        std::uint8_t depth = 0;
+        std::uint8_t overflow = 0;  // blocks opened beyond the capacity
         bool inString = false;      // a string left open, which a "|" line may go on with
         bool comment = false;       // a whole-line comment that may join a comment fold
         BlockKind header = BlockKind::none;
-        int colourAfter = -1;       // colour of the lines that follow
-        int colour = -1;            // colour of this line
         HeaderStep headerStep = HeaderStep::none;  // a header left open: it goes on below
         std::uint8_t headerDepth = 0;  // brackets open in the parameters
         bool headerForward = false;    // known to be a forward declaration's: nothing opened
-        Sci_Position headerStart = -1; // the header's first word
 
         // Whether the next line starts from the same state after this line as after `other`.
         bool CarriesAs(const LineInfo &other) const noexcept;

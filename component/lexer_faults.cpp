@@ -42,14 +42,14 @@ bool IsLanguageBlock(BlockKind kind) noexcept {
 // Where the nearest open block of the kind stands on the stack, across custom blocks and
 // other blocks but not out of a procedure: its index, -1 for none, -2 when the blocks
 // opened beyond the stack's capacity hide it.
-int Reach(const std::uint8_t depth, const std::uint8_t overflow, const BlockKind *stack,
-          BlockKind kind) noexcept {
-    if (overflow > 0)
+template <class Info>
+int Reach(const Info &info, BlockKind kind) noexcept {
+    if (info.overflow > 0)
         return -2;
-    for (int i = depth - 1; i >= 0; i--) {
-        if (stack[i] == kind)
+    for (int i = info.depth - 1; i >= 0; i--) {
+        if (info.stack[i] == kind)
             return i;
-        if (stack[i] == BlockKind::procedure)
+        if (info.stack[i] == BlockKind::procedure)
             break;
     }
     return -1;
@@ -99,7 +99,7 @@ void LexerBuiltin::CloseBlock(const std::string &text, Sci_Position wordStart, L
                               LineInfo &info, BlockKind kind) {
     if (CloseTo(scan, info, kind, wordStart) || !options.checkBlocks)
         return;
-    const int reached = Reach(info.depth, info.overflow, info.stack.data(), kind);
+    const int reached = Reach(info, kind);
     if (reached >= 0)
         info.settled |= std::uint64_t{1} << reached;
     if (reached != -1)
@@ -124,7 +124,7 @@ void LexerBuiltin::CloseBlock(const std::string &text, Sci_Position wordStart, L
 // open at all, since otherwise a block inside it is left open, which is marked instead.
 void LexerBuiltin::CheckBranch(const std::string &text, Sci_Position wordStart, const LineScan &scan,
                                const LineInfo &info, BlockKind kind) {
-    if (!options.checkBlocks || Reach(info.depth, info.overflow, info.stack.data(), kind) != -1)
+    if (!options.checkBlocks || Reach(info, kind) != -1)
         return;
     AddFault(scan, SC_BLOCKFAULT_OUTSIDE, BlockOf(kind, false), wordStart,
              static_cast<Sci_Position>(text.size()), -1);

@@ -30,7 +30,7 @@ enum Menu { menuFile = 0, menuText = 1, menuPlugin = 3 };
 enum PluginItem {
     collapseAll, expandAll, toggleBlock, toggleBlockDeep, selectBlock, readOnly, resetMarkers,
     bookmarkList, modifiedList, colourBlock, procedureList, goToDefinition, goBack, findReferences,
-    settings, pluginItems
+    nextFault, previousFault, settings, pluginItems
 };
 // "Закомментировать блок" and "Раскомментировать блок", counted from the end of "Текст".
 const int commentFromEnd = 2, uncommentFromEnd = 1;
