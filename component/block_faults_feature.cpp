@@ -57,7 +57,7 @@ void BlockFaultsFeature::DocumentChanged() {
 
 // Once the whole text is styled: until then a block left open above may still be found
 // closed further down, and the marks shown stay as they are, moving with the text.
-void BlockFaultsFeature::AfterCall() {
+void BlockFaultsFeature::AfterCall(const LexedLines &) {
     LexerBuiltin *lexer = host.OwnLexer();
     const bool checking = lexer && lexer->ChecksBlocks();
     if (checking != idleStyling) {

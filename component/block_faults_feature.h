@@ -17,7 +17,7 @@ public:
     bool Handle(const Msg &m, sptr_t &result) override;
     void Modified(const Scintilla::Internal::DocModification &mh) override;
     void DocumentChanged() override;
-    void AfterCall() override;
+    void AfterCall(const LexedLines &lexed) override;
 
 private:
     const BlockFaults::List &Faults();

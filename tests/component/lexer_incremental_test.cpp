@@ -68,6 +68,7 @@ protected:
         Component::SetUp();
         properties = FoldKinds();
         properties.push_back(SC_1C_PROP_CUSTOMWORDSASCLASSES);
+        properties.push_back(SC_1C_PROP_CHECKBLOCKS);
     }
     void TearDown() override {
         if (freshWindow)
