@@ -32,7 +32,6 @@ const int modifiedBlocksID = IDC_MODIFIED_BLOCKS;
 
 using reach::CaretLine;
 using reach::Sci;
-using reach::StatusText;
 
 // The line (from 0) of a byte offset in a text.
 int LineOf(const std::string &text, size_t offset) {

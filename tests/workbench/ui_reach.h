@@ -73,26 +73,6 @@ inline bool WaitFor(HWND editor, UINT msg, WPARAM wParam, sptr_t wanted, DWORD m
     return true;
 }
 
-// The first pane of the status bar, read through the workbench's own memory: a
-// status bar's text does not cross processes by itself.
-inline std::string StatusText(WorkbenchProcess &workbench) {
-    HWND status = FindWindowExA(workbench.MainWindow(), nullptr, "msctls_statusbar32", nullptr);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
-                                 workbench.Id());
-    if (!status || !process)
-        return "(no status bar)";
-    const size_t size = 1024;
-    void *remote = VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
-    char text[size] = "";
-    if (remote) {
-        SendMessageA(status, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(remote));
-        ReadProcessMemory(process, remote, text, size - 1, nullptr);
-        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    }
-    CloseHandle(process);
-    return text;
-}
-
 inline POINT Centre(HWND window) {
     RECT rect = {};
     GetClientRect(window, &rect);
