@@ -226,4 +226,44 @@ TEST_F(Input, CopyOnSelectionTakesOnlyTheSelectionsTheUserMakes) {
     EXPECT_EQ(ClipboardText(), strAll) << "Ctrl+Backspace";
 }
 
+// A click in the bookmark margin sets a bookmark and selects nothing: the selection the
+// host left, and the word a double click took just before, stay off the clipboard.
+TEST_F(Input, BookmarkMarginClickLeavesTheClipboard) {
+    g_pSettings->CopyOnSelection = TRUE;
+    ASSERT_NE(OpenText(szBlock), nullptr);
+    CScintillaWnd &editor = m_pView->m_wndEditor;
+    const int nLineNumbers = static_cast<int>(editor.SendSciMessage(SCI_GETMARGINWIDTHN, 0));
+    const int nBookmarks = static_cast<int>(editor.SendSciMessage(SCI_GETMARGINWIDTHN, 1));
+    ASSERT_GT(nBookmarks, 0);
+    auto lineY = [&](int nLine) {
+        return static_cast<int>(editor.SendSciMessage(SCI_POINTYFROMPOSITION, 0, Pos(m_pView, 0, nLine)) + 3);
+    };
+    auto click = [&](int nX, int nY) {
+        editor.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(nX, nY));
+        editor.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(nX, nY));
+        Pump();
+    };
+    const std::string strKept = "прежнее";
+    editor.SendSciMessage(SCI_COPYTEXT, strKept.size(), reinterpret_cast<LPARAM>(strKept.c_str()));
+
+    m_pView->MoveCaret(CPoint(1, 1), CPoint(4, 1), TRUE);
+    m_pView->SetShowCaret(TRUE);
+    Pump();
+    click(nLineNumbers + nBookmarks / 2, lineY(1));
+    EXPECT_TRUE(m_pDoc->IsSetBookMark(1));
+    EXPECT_EQ(ClipboardText(), strKept) << "the host's selection";
+
+    // Both presses carry one message time: the second in the text is a double click.
+    const int nWordX =
+        static_cast<int>(editor.SendSciMessage(SCI_POINTXFROMPOSITION, 0, Pos(m_pView, 0, 3))) + 2;
+    click(nWordX, lineY(3));
+    click(nWordX, lineY(3));
+    ASSERT_EQ(ClipboardText(), "В") << "the word double-clicked";
+    editor.SendSciMessage(SCI_COPYTEXT, strKept.size(), reinterpret_cast<LPARAM>(strKept.c_str()));
+    click(nLineNumbers + nBookmarks / 2, lineY(3));
+    EXPECT_TRUE(m_pDoc->IsSetBookMark(3));
+    EXPECT_EQ(ClipboardText(), strKept) << "the press in the margin after the double click";
+    ExpectInStep("after the margin clicks");
+}
+
 }  // namespace

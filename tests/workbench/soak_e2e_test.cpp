@@ -412,6 +412,7 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
     const int warmUp = edits >= 40000 ? 10000 : edits / 4;
     std::string lastSaved = samples.Read("Global.txt");
     std::string what;
+    std::string previous = "the start";
     for (int edit = 1; edit <= edits; edit++) {
         std::vector<HWND> panes = ComponentWindows(workbench.MainWindow());
         ASSERT_EQ(panes.size(), 2u) << "edit " << edit << ", seed " << seed;
@@ -470,8 +471,10 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
         ASSERT_TRUE(ok) << "edit " << edit << " (" << what << "): the input did not get through, seed " << seed;
         if (!soak.mayCopy && GetClipboardSequenceNumber() != clipboard && ClipboardText() != clipboardText) {
             strayCopies++;
-            ADD_FAILURE() << "edit " << edit << " (" << what << ") put \"" << ClipboardText()
-                          << "\" on the clipboard, seed " << seed;
+            // The step before is named too: a press taken as a double click with its
+            // click selects a word at that click's place.
+            ADD_FAILURE() << "edit " << edit << " (" << what << ", after " << previous << ") put \""
+                          << ClipboardText() << "\" on the clipboard, seed " << seed;
         }
         std::string boxText;
         ASSERT_EQ(workbench.WaitForMessageBox(boxText, 0), nullptr)
@@ -498,6 +501,7 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
             ASSERT_EQ(divergences, 0) << "panes or host parted at edit " << edit << " (last: " << what
                                       << "), seed " << seed;
         }
+        previous = what;
         if (edit == warmUp)
             memoryAfterWarmUp = PrivateBytes(workbench.Id());
         if (edits >= 10 && edit % (edits / 10) == 0) {
