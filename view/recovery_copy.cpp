@@ -17,9 +17,9 @@ const char szLineEnd[] = "\r\n";
 // The header's lines, each well under this, the key included.
 const size_t nMaxHeader = nMaxRecoveryKey + 256;
 
-std::string Hex(RecoveryHash nValue) {
+std::string Hex(std::uint64_t nValue) {
     char sz[17];
-    std::snprintf(sz, sizeof sz, "%016llx", nValue);
+    std::snprintf(sz, sizeof sz, "%016llx", static_cast<unsigned long long>(nValue));
     return sz;
 }
 
@@ -69,19 +69,10 @@ bool HasLineEnd(const std::string& str) {
 
 // 64 bits of the key in hexadecimal: a name any file system takes.
 std::string FileNameOf(const std::string& strKey) {
-    return Hex(HashOfText(strKey.data(), strKey.size())) + ".rcv";
+    return Hex(HashText(strKey.data(), strKey.size())) + ".rcv";
 }
 
 }  // namespace
-
-RecoveryHash HashOfText(const char* pText, size_t nSize) {
-    RecoveryHash nHash = 14695981039346656037ull;
-    for (size_t i = 0; i < nSize; i++) {
-        nHash ^= static_cast<unsigned char>(pText[i]);
-        nHash *= 1099511628211ull;
-    }
-    return nHash;
-}
 
 std::string FormatRecoveryCopy(const RecoveryCopy& copy) {
     if (copy.strKey.empty() || copy.strKey.size() > nMaxRecoveryKey || HasLineEnd(copy.strKey) ||
@@ -94,7 +85,7 @@ std::string FormatRecoveryCopy(const RecoveryCopy& copy) {
     bytes += szModule + copy.strKey + szLineEnd;
     bytes += szTime + std::to_string(copy.nTime) + szLineEnd;
     bytes += szLength + std::to_string(copy.strText.size()) + szLineEnd;
-    bytes += szHash + Hex(HashOfText(copy.strText.data(), copy.strText.size())) + szLineEnd;
+    bytes += szHash + Hex(HashText(copy.strText.data(), copy.strText.size())) + szLineEnd;
     bytes += szLineEnd;
     bytes += copy.strText;
     return bytes;
@@ -114,7 +105,7 @@ bool ParseRecoveryCopy(const std::string& bytes, const std::string& strKey, Reco
     // The text is the rest of the file, exactly.
     if (nLength > nMaxRecoveryText || bytes.size() - nPos != nLength)
         return false;
-    if (HashOfText(bytes.data() + nPos, static_cast<size_t>(nLength)) != nHash)
+    if (HashText(bytes.data() + nPos, static_cast<size_t>(nLength)) != nHash)
         return false;
     copy.strKey = strKeyRead;
     copy.nTime = nTime;

@@ -23,9 +23,7 @@
 
 #include <string>
 
-typedef unsigned long long RecoveryHash;
-
-RecoveryHash HashOfText(const char* pText, size_t nSize);
+#include "view/text_hash.h"
 
 struct RecoveryCopy {
     std::string strKey;

@@ -119,16 +119,6 @@ bool ParseRecord(const std::string &line, KeptState &state) {
 
 }  // namespace
 
-std::uint64_t HashText(const char *pText, size_t nLength) {
-    // FNV-1a: the text is the module's as the host holds it, so any change shows.
-    std::uint64_t nHash = 14695981039346656037ull;
-    for (size_t i = 0; i < nLength; ++i) {
-        nHash ^= static_cast<unsigned char>(pText[i]);
-        nHash *= 1099511628211ull;
-    }
-    return nHash;
-}
-
 std::string FormatStateFile(const std::vector<KeptState> &states) {
     std::string out = szHeader;
     out += "\r\n";

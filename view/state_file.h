@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "view/text_hash.h"
+
 // A module as its last window left it.
 struct KeptState {
     std::string strKey;          // the ModuleKey
@@ -31,8 +33,6 @@ struct KeptState {
 const size_t nKeptStateLimit = 1000;
 // A file above this size is no state file of ours.
 const size_t nStateFileMaxSize = 64u << 20;
-
-std::uint64_t HashText(const char *pText, size_t nLength);
 
 // The records, most recent first, as the file's bytes; records past the limit and keys
 // the format cannot hold are left out.
