@@ -62,7 +62,8 @@ BOOL CVexiloView::ApplyKeptState(const KeptState &kept) {
             SendSciMessage(SCI_FOLDLINE, nLine, SC_FOLDACTION_CONTRACT);
     }
     if (kept.bThisRun && kept.marks.size() == static_cast<size_t>(nLines) && nLines > 0) {
-        // The component may keep the block it is given.
+        // The component reads the block no further than its allocation, so it must be
+        // a heap block of its own size; the component copies it.
         void *pMarks = std::malloc(kept.marks.size());
         if (pMarks) {
             std::memcpy(pMarks, kept.marks.data(), kept.marks.size());
