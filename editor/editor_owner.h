@@ -18,6 +18,9 @@ public:
     // are one step of the user's, taken back by one undo.
     virtual void BeginComponentEdit() = 0;
     virtual void EndComponentEdit() = 0;
+    // After the host's editor has typed a character the user gave the component: the
+    // completion list filters on, a tip may open.
+    virtual void AfterHostKey(UINT) {}
 
 protected:
     ~CEditorOwner() {}

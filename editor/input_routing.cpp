@@ -86,6 +86,10 @@ void CScintillaWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     // the keypad's "+" would zoom in and type a "+" too. Nobody types it.
     if (nChar >= ' ' && nChar != 0x7F && IsCommandChord())
         return;
+    if (m_nListKeyChar && nChar == m_nListKeyChar) {
+        m_nListKeyChar = 0;
+        return;
+    }
     if (!m_pView) {
         Default();
         return;
@@ -106,6 +110,7 @@ void CScintillaWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
     // block indented by Tab): the component follows.
     if (nChar == 13 || (nChar == 9 && m_pView->HostHasSelection()))
         m_pView->SyncSelectionToEditor(TRUE);
+    m_pView->AfterHostKey(nChar);
 }
 
 void CScintillaWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
@@ -115,6 +120,9 @@ void CScintillaWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     }
     m_pView->SetTextToHost(TRUE);
     m_pView->SetSelToHost(TRUE);
+    m_nListKeyChar = 0;
+    if (ListTakesKey(nChar))
+        return;
     const BOOL bCtrl = ::GetKeyState(VK_CONTROL) < 0;
     if (((nChar == VK_BACK && !bCtrl) || nChar == VK_DELETE) && !HasMultipleSelection()) {
         const HostKeyScope scope(m_pView);
@@ -127,6 +135,25 @@ void CScintillaWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     const ComponentEditScope edit(m_pView);
     ShowRectangleLines();
     Default();
+}
+
+// The component would take the list's word at Enter and Tab itself, but those keys have
+// no binding in it: the host types them. Here they take the word, and their character
+// is kept from the host.
+BOOL CScintillaWnd::ListTakesKey(UINT nChar) {
+    const BOOL bList = SendSciMessage(SCI_AUTOCACTIVE) != 0;
+    if (bList && (nChar == VK_RETURN || nChar == VK_TAB) && !IsCommandChord()) {
+        m_nListKeyChar = nChar == VK_RETURN ? 13 : 9;
+        SendSciMessage(SCI_AUTOCCOMPLETE);
+        return TRUE;
+    }
+    if (nChar == VK_ESCAPE && (bList || SendSciMessage(SCI_CALLTIPACTIVE))) {
+        m_nListKeyChar = 27;
+        SendSciMessage(SCI_AUTOCCANCEL);
+        SendSciMessage(SCI_CALLTIPCANCEL);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 // Line breaks and tabs have no key binding in the component (the host's editor types

@@ -38,7 +38,7 @@ private:
 
 CScintillaWnd::CScintillaWnd()
     : m_pView(NULL), pDirectFunction(NULL), pDirectPointer(NULL), m_bNoChannelReported(FALSE),
-      m_bCopyOnSelection(FALSE), m_bAltClicked(FALSE) {
+      m_bCopyOnSelection(FALSE), m_bAltClicked(FALSE), m_nListKeyChar(0) {
 }
 
 CScintillaWnd::~CScintillaWnd() {

@@ -80,6 +80,10 @@ public:
     // A click made with Alt held (a rectangle drawn with the mouse): letting Alt go
     // afterwards is not a press of Alt alone, which would open the menu bar.
     BOOL m_bAltClicked;
+    // The character of a key that took the word of the completion list or closed it:
+    // the character the key then gives does not reach the host as a line break, a tab
+    // or an escape.
+    UINT m_nListKeyChar;
 
 protected:
     // Keyboard and mouse input (editor/input_routing.cpp).
@@ -101,6 +105,8 @@ private:
     void DropMultipleSelection();
     // A character the component types itself.
     void TypeInComponent(UINT nChar);
+    // Enter and Tab take the list's word, Escape closes the list or the tip.
+    BOOL ListTakesKey(UINT nChar);
     void ForwardToView(UINT nMsg, UINT nChar, UINT nRepCnt, UINT nFlags);
     void NoticeMoved();
     int MarginWidthForLineNumbers();

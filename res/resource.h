@@ -44,3 +44,5 @@
 // Block faults, handled by the active editor view.
 #define ID_EDITOR_NEXT_FAULT 20084
 #define ID_EDITOR_PREV_FAULT 20085
+// The completion list at the caret.
+#define ID_EDITOR_COMPLETE 20090

@@ -25,6 +25,11 @@
 #define IDC_RECOVERY_INTERVAL 1056
 #define IDC_KEEP_MODULE_STATE 1058
 #define IDC_CHECK_BLOCKS 1061
+// What the editor offers while one types
+#define IDC_AUTO_COMPLETION 1070
+#define IDC_COMPLETION_DELAY 1071
+#define IDC_PARAMETER_TIPS 1072
+#define IDC_MARK_OCCURRENCES 1073
 
 // Folding: the fold column and the on-opening column of each row
 #define IDC_FOLD_METHODS 1027

@@ -8,7 +8,7 @@ namespace {
 
 typedef CSettingsDlg D;
 
-const int kSettingCount = 44;
+const int kSettingCount = 48;
 
 void Bind(SettingInfo& info, BOOL D::* pMember) {
     info.pOnOff = pMember;
@@ -115,6 +115,10 @@ const SettingInfo* Table() {
         UInt32("RecoveryInterval", &D::RecoveryInterval, 5, IDC_RECOVERY_INTERVAL),
         OnOff("KeepModuleState", &D::KeepModuleState, 1, IDC_KEEP_MODULE_STATE),
         OnOff("CheckBlocks", &D::CheckBlocks, 1, IDC_CHECK_BLOCKS),
+        OnOff("AutoCompletion", &D::AutoCompletion, 1, IDC_AUTO_COMPLETION),
+        UInt32("CompletionDelay", &D::CompletionDelay, 100, IDC_COMPLETION_DELAY),
+        OnOff("ParameterTips", &D::ParameterTips, 1, IDC_PARAMETER_TIPS),
+        OnOff("MarkOccurrences", &D::MarkOccurrences, 1, IDC_MARK_OCCURRENCES),
     };
     static_assert(sizeof(s_table) / sizeof(s_table[0]) == kSettingCount, "one row a setting");
     return s_table;
@@ -132,7 +136,8 @@ const int kExchange[] = {
     IDC_FOLD_MARGIN_WIDTH, IDC_TEXT_MARGIN_LEFT, IDC_TEXT_MARGIN_RIGHT, IDC_WORDS_AS_CLASSES,
     IDC_FOLD_HINT_LINES, IDC_ZOOM, IDC_COPY_ON_SELECTION, IDC_SKIP_DESCRIPTIONS,
     IDC_MODIFIED_BLOCKS, IDC_RECOVERY_INTERVAL,
-    IDC_KEEP_MODULE_STATE, IDC_CHECK_BLOCKS,
+    IDC_KEEP_MODULE_STATE, IDC_CHECK_BLOCKS, IDC_AUTO_COMPLETION, IDC_COMPLETION_DELAY,
+    IDC_PARAMETER_TIPS, IDC_MARK_OCCURRENCES,
 };
 
 }  // namespace

@@ -98,6 +98,13 @@ public:
     BOOL KeepModuleState;
     // Words that open, divide or close a block without their partner are marked.
     BOOL CheckBlocks;
+    // The completion list opens by itself after the third letter of a word, this many
+    // milliseconds after the last key; the parameter tips; the marks on the other
+    // occurrences of the word at the caret.
+    BOOL AutoCompletion;
+    UINT CompletionDelay;
+    BOOL ParameterTips;
+    BOOL MarkOccurrences;
 
     // Styles, section "Styles" (StyleIndex gives their positions in the table).
     StyleEntry KeyWord;

@@ -48,6 +48,9 @@ BOOL CVexiloView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT *pResult) {
     case SCN_PAINTED:
         OnSciPainted(*pScn);
         break;
+    case SCN_AUTOCSELECTION:
+        OnSciAutoCSelection(*pScn);
+        break;
     }
     return TRUE;
 }
@@ -61,6 +64,8 @@ void CVexiloView::OnSciUpdateUI(const SCNotification &scn) {
     m_bSelToHost = 1;
     m_wndEditor.UpdatePairHighlight();
     ShowBlockFaultAtCaret();
+    FollowParameterTip();
+    MarkOccurrences(scn.updated);
 }
 
 void CVexiloView::OnSciModified(const SCNotification &scn) {

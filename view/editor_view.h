@@ -9,6 +9,7 @@
 #include "editor/scintilla_wnd.h"
 #include "plugin/host.h"
 #include "view/block_lines.h"
+#include "view/completion.h"
 #include "view/refused_edits.h"
 
 struct KeptState;
@@ -105,6 +106,7 @@ public:
     virtual void SetSelToHost(BOOL bCopy);
     virtual void BeginComponentEdit();
     virtual void EndComponentEdit();
+    virtual void AfterHostKey(UINT nChar);
 
     // The module's state across its views (view/module_state.cpp).
     void RestoreModuleState();
@@ -153,6 +155,8 @@ public:
     CRefusedEdits m_refusedEdits;
     // The block fault message last written for the caret's line.
     CString m_strFaultShown;
+    // The completion list and the parameter tip (view/completion.cpp).
+    CCompletionState m_completion;
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -172,6 +176,8 @@ protected:
     // The procedure list, go to definition and back (view/navigation.cpp).
     afx_msg void OnNavigationCommand(UINT nID);
     afx_msg void OnBlockFaultCommand(UINT nID);
+    // The completion list asked for (Ctrl+Space).
+    afx_msg void OnComplete();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -183,6 +189,15 @@ private:
     void OnSciZoom(const SCNotification &scn);
     void OnSciFoldHint(const SCNotification &scn);
     void OnSciPainted(const SCNotification &scn);
+    void OnSciAutoCSelection(const SCNotification &scn);
+    // The completion list, the parameter tip and the occurrences (view/completion.cpp).
+    BOOL OffersWords();
+    void PrepareCompletion();
+    void ShowCompletion(BOOL bAsked);
+    void OnCompletionTimer();
+    void ShowParameterTip(int nBracket);
+    void FollowParameterTip();
+    void MarkOccurrences(int nUpdated);
     void ToggleBookmarkAt(int nPos);
     // With bDue, the follow-up of refused edits is posted to come once the component
     // has finished its change (view/refused_edits.cpp).

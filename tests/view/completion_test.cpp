@@ -1,0 +1,183 @@
+// The words the completion list offers at a caret of a module lexed by the component, and
+// the rules the parameter tips and the occurrence marks follow, as tables of cases.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "editor/scintilla_wnd.h"
+#include "view/completion.h"
+#include "view/keyword_lists.h"
+
+namespace {
+
+class CompletionWords : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(LoadLibraryA("Scintilla.dll"), nullptr);
+        ASSERT_TRUE(wnd.CreateHidden());
+        wnd.SendSciMessage(SCI_SETKEYWORDS, 0, reinterpret_cast<LPARAM>(g_szBuiltinKeyWords));
+        wnd.SetLexer(SCLEX_1C);
+        for (const char *property : {SC_1C_PROP_FOLD, SC_1C_PROP_FOLDMETHODS})
+            wnd.SendSciMessage(SCI_SETPROPERTY, reinterpret_cast<WPARAM>(property),
+                               reinterpret_cast<LPARAM>("1"));
+    }
+    void TearDown() override { wnd.DestroyWindow(); }
+
+    // The module's text with "|" for the caret; the words offered for the prefix there.
+    std::vector<CompletionWord> Offered(const std::string &marked, const std::string &prefix) {
+        const size_t caret = marked.find('|');
+        std::string text = marked;
+        text.erase(caret, 1);
+        wnd.SendSciMessage(SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        ProcedureInfo global;
+        global.strName = "СообщитьОбОшибке";
+        global.strParams = "Текст, Объект = \"\"";
+        global.bExport = true;
+        return CompletionWordsAt(wnd, static_cast<int>(caret), {global}).Matching(prefix);
+    }
+
+    CScintillaWnd wnd;
+};
+
+const WordKind none = static_cast<WordKind>(0);
+
+struct WordCase {
+    const char *name;
+    const char *text;
+    const char *prefix;
+    const char *word;  // as offered
+    WordKind kind;     // none: not offered in any spelling
+};
+
+const WordCase g_wordCases[] = {
+    {"keyword", "Процедура П()\r\n\tсооб|\r\nКонецПроцедуры\r\n", "сооб", "Сообщить",
+     WordKind::keyword},
+    {"keyword in the module's own spelling",
+     "Процедура П()\r\n\tЕсли 1 Тогда\r\n\tконецесли;\r\n\tкон|\r\nКонецПроцедуры\r\n", "кон",
+     "конецесли", WordKind::keyword},
+    {"keyword capitalised by its parts", "Процедура П()\r\n\tКонецЕ|\r\nКонецПроцедуры\r\n",
+     "конецЕ", "КонецЕсли", WordKind::keyword},
+    {"keyword in English", "Процедура П()\r\n\tmess|\r\nКонецПроцедуры\r\n", "mess", "Message",
+     WordKind::keyword},
+    {"global export", "Процедура П()\r\n\tсооб|\r\nКонецПроцедуры\r\n", "сооб",
+     "СообщитьОбОшибке", WordKind::procedure},
+    {"module function declared after the caret",
+     "Процедура П()\r\n\tПосч|\r\nКонецПроцедуры\r\nФункция ПосчитатьИтог(А)\r\nКонецФункции\r\n",
+     "Посч", "ПосчитатьИтог", WordKind::function},
+    {"module variable", "Перем глСчетчик Экспорт, глИмя;\r\nПроцедура П()\r\n\tгл|\r\nКонецПроцедуры\r\n",
+     "гл", "глИмя", WordKind::variable},
+    {"local variable",
+     "Процедура П()\r\n\tПерем ЛокСумма, Массив[10];\r\n\tЛок|\r\nКонецПроцедуры\r\n", "лок",
+     "ЛокСумма", WordKind::variable},
+    {"second local of a list", "Процедура П()\r\n\tПерем А1, Массив[10];\r\n\tмас|\r\nКонецПроцедуры\r\n",
+     "мас", "Массив", WordKind::variable},
+    {"parameter", "Процедура П(Знач ПарамСумма, Объект = \"\")\r\n\tпар|\r\nКонецПроцедуры\r\n",
+     "пар", "ПарамСумма", WordKind::variable},
+    {"local of another procedure",
+     "Процедура А()\r\n\tПерем ЧужаяЛок;\r\nКонецПроцедуры\r\nПроцедура Б()\r\n\tЧуж|\r\nКонецПроцедуры\r\n",
+     "чуж", "", none},
+    {"parameter of the procedure above, after its end",
+     "Процедура А(ЧужойПарам)\r\nКонецПроцедуры\r\n\r\nЧуж|\r\n", "чуж", "", none},
+    {"variable declared after the caret",
+     "Процедура П()\r\n\tПоздн|\r\n\tПерем ПозднееИмя;\r\nКонецПроцедуры\r\n", "поздн", "", none},
+    {"name in a comment",
+     "// Перем Закомментированное;\r\nПроцедура П()\r\n\tЗакомм|\r\nКонецПроцедуры\r\n", "закомм",
+     "", none},
+    {"name in a string",
+     "Процедура П()\r\n\tА = \"Перем ВСтроке;\";\r\n\tвстр|\r\nКонецПроцедуры\r\n", "встр", "",
+     none},
+};
+
+TEST_F(CompletionWords, OffersTheWordsKnownAtTheCaret) {
+    for (const WordCase &c : g_wordCases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<CompletionWord> offered = Offered(c.text, c.prefix);
+        const auto found = std::find_if(offered.begin(), offered.end(), [&](const CompletionWord &w) {
+            return c.kind == none ? LowerName(w.strWord).find(LowerName(c.prefix)) == 0 &&
+                                        w.kind == WordKind::variable
+                                  : w.strWord == c.word;
+        });
+        if (c.kind == none) {
+            EXPECT_EQ(found, offered.end()) << "offered: " << found->strWord;
+        } else {
+            ASSERT_NE(found, offered.end()) << c.word;
+            EXPECT_EQ(c.kind, found->kind);
+        }
+    }
+}
+
+TEST_F(CompletionWords, EachNameOnceInOrderWhateverItsCase) {
+    const std::vector<CompletionWord> offered = Offered(
+        "Перем Дата1;\r\nПроцедура П(ДАТА1)\r\n\tда|\r\nКонецПроцедуры\r\n", "ДА");
+    std::vector<std::string> names;
+    for (const CompletionWord &word : offered)
+        names.push_back(LowerName(word.strWord));
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "each name once";
+    // "дата" the keyword (in both alphabets' lists twice) and the variable.
+    EXPECT_EQ(1, std::count(names.begin(), names.end(), "дата"));
+    EXPECT_EQ(1, std::count(names.begin(), names.end(), "дата1"));
+}
+
+TEST(ParameterTips, ArgumentAtTheCaret) {
+    struct Case {
+        const char *sinceBracket;
+        int nArg;
+    } cases[] = {
+        {"", 0},
+        {"Текст", 0},
+        {"Текст, ", 1},
+        {"Ф(1, 2), ", 1},
+        {"\"а, б\"", 0},
+        {"А[1, 2]", 0},
+        {"1)", -1},
+        {"Ф(1), 2) + ", -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sinceBracket);
+        // Strings are marked by the lexer; here by hand.
+        std::string styles(strlen(c.sinceBracket), static_cast<char>(SCE_1C_DEFAULT));
+        const char *quote = strchr(c.sinceBracket, '"');
+        if (quote)
+            std::fill(styles.begin() + (quote - c.sinceBracket),
+                      styles.begin() + (strrchr(c.sinceBracket, '"') - c.sinceBracket) + 1,
+                      static_cast<char>(SCE_1C_STRING));
+        EXPECT_EQ(c.nArg, ArgumentAt(StyledText{c.sinceBracket, styles}));
+    }
+}
+
+TEST(ParameterTips, ParametersNamedAndSpanned) {
+    const std::string params = "Знач Текст, Объект = \"а, б\", Флаг";
+    EXPECT_EQ((std::vector<std::string>{"Текст", "Объект", "Флаг"}), ParameterNames(params));
+    const TextSpan first = ParameterSpan(params, 0);
+    EXPECT_EQ("Знач Текст", params.substr(first.start, first.end - first.start));
+    const TextSpan second = ParameterSpan(params, 1);
+    EXPECT_EQ("Объект = \"а, б\"", params.substr(second.start, second.end - second.start));
+    const TextSpan past = ParameterSpan(params, 5);
+    EXPECT_EQ(past.start, past.end);
+}
+
+TEST(ParameterTips, DescriptionIsTheCommentRightAboveTheHeader) {
+    EXPECT_EQ("Сообщает об ошибке.\nТекст - что сказать",
+              DescriptionAbove({"// не это", "", "// Сообщает об ошибке.", "\t//Текст - что сказать\r"}));
+    EXPECT_EQ("", DescriptionAbove({"// далеко", "А = 1;"}));
+    EXPECT_EQ("", DescriptionAbove({}));
+}
+
+TEST(Occurrences, WholeWordsInCodeOnly) {
+    const std::string text = "Сумма = сумма + Сумма1; // Сумма\r\nА = \"Сумма\" + СУММА";
+    std::string styles(text.size(), static_cast<char>(SCE_1C_IDENTIFIER));
+    const size_t comment = text.find("//");
+    std::fill(styles.begin() + comment, styles.begin() + text.find('\r'), static_cast<char>(SCE_1C_COMMENT));
+    const size_t quote = text.find('"');
+    std::fill(styles.begin() + quote, styles.begin() + text.rfind('"') + 1, static_cast<char>(SCE_1C_STRING));
+    std::vector<size_t> starts;
+    for (const TextSpan &span : Occurrences(StyledText{text, styles}, LowerName("Сумма")))
+        starts.push_back(span.start);
+    EXPECT_EQ((std::vector<size_t>{0, text.find("сумма"), text.find("СУММА")}), starts);
+}
+
+}  // namespace

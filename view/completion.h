@@ -1,0 +1,40 @@
+// What the editor offers while one types: the completion list, the parameter tip of the
+// call at the caret, and the marks on the other occurrences of the word at the caret.
+// The state of one editor view's list and tip.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "view/completion_words.h"
+
+class CScintillaWnd;
+
+// The words offered at nCaret of a component of the built-in language: the language's,
+// the global module's and those the module declares where the caret is (its variables,
+// and in a procedure its parameters and the variables declared before the caret).
+CCompletionWords CompletionWordsAt(CScintillaWnd &wnd, int nCaret,
+                                   const std::vector<ProcedureInfo> &globalMethods);
+
+class CCompletionState {
+public:
+    // The open tip's call: the position of its "(" in the component, the parameter list
+    // and where it starts in the tip's text; the argument shown in bold.
+    int nTipBracket = -1;
+    std::string strTipParams;
+    int nTipParamsAt = 0;
+    int nTipArg = -1;
+    // The word whose occurrences are marked, lower case, and the range of lines marked.
+    std::string strMarked;
+    int nMarkedFirst = 0;
+    int nMarkedLast = -1;
+    // The list is due once its delay is over.
+    bool bListDue = false;
+    // The images have been given to the component.
+    bool bImages = false;
+};
+
+// Timer of the list's delay on the editor view's window.
+const unsigned nCompletionTimer = 0x5643;
+// The indicator of the other occurrences of the word at the caret.
+const int nOccurrenceIndicator = 21;
