@@ -43,6 +43,16 @@ std::string ChosenWord(WorkbenchProcess &workbench, HWND editor) {
     return text;
 }
 
+// The indicator of the other occurrences of the word at the caret.
+const int occurrenceIndicator = 21;
+
+// The middle of the character at a position, once the component has painted.
+POINT PointOf(HWND editor, size_t pos) {
+    RedrawWindow(editor, nullptr, nullptr, RDW_UPDATENOW);
+    return POINT{static_cast<LONG>(Sci(editor, SCI_POINTXFROMPOSITION, 0, pos)) + 3,
+                 static_cast<LONG>(Sci(editor, SCI_POINTYFROMPOSITION, 0, pos) + Sci(editor, SCI_TEXTHEIGHT, 0) / 2)};
+}
+
 std::string LineText(HWND editor, int line) {
     const std::vector<std::string> lines = SplitLines(WindowTextOf(editor));
     return line < static_cast<int>(lines.size()) ? lines[line] : "(none)";
@@ -164,6 +174,27 @@ TEST(Completion, WordsTakenTipsFollowedSavedAndShownInBothPanes) {
          [&] {
              EXPECT_EQ(LineText(second, secondLine), "\tОкруглитьСумму(1);");
              EXPECT_EQ(WindowTextOf(second), WindowTextOf(editor)) << "both panes show the text";
+         }},
+        {"a click on a name marks its other occurrences in code, a click elsewhere none",
+         [&] {
+             const std::string text = WindowTextOf(editor);
+             const size_t name = text.find("Товар);");
+             ASSERT_TRUE(workbench.ClickAt(editor, PointOf(editor, name + 2)));
+             ASSERT_TRUE(workbench.WaitForInputIdle());
+         },
+         [&] {
+             const std::string text = WindowTextOf(editor);
+             const size_t inCode = text.find("(Товар, ");
+             const size_t inString = text.find("\"Товар\"");
+             ASSERT_NE(inCode, std::string::npos);
+             EXPECT_EQ(Sci(editor, SCI_INDICATORVALUEAT, occurrenceIndicator, inCode + 2), 1);
+             EXPECT_EQ(Sci(editor, SCI_INDICATORVALUEAT, occurrenceIndicator, inString + 2), 0)
+                 << "not in a string";
+             SaveScreenshot("occurrences.png");
+             ASSERT_TRUE(workbench.ClickAt(editor, PointOf(editor, text.find("ТаблицаНехватки;") + 3)));
+             ASSERT_TRUE(workbench.WaitForInputIdle());
+             EXPECT_EQ(Sci(editor, SCI_INDICATORVALUEAT, occurrenceIndicator, inCode + 2), 0)
+                 << "gone when the caret leaves";
          }},
         {"Ctrl+S saves exactly the lines shown",
          [&] {
