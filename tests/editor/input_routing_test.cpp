@@ -280,3 +280,32 @@ TEST_F(InputRouting, ClicksWheelAndScrollsFirstTellTheOwnerItMoved) {
 }
 
 }  // namespace
+
+TEST_F(InputRouting, KeysOfAnOpenListStayInTheComponent) {
+    struct Case {
+        WPARAM key;
+        WPARAM ch;
+        const char *text;  // after the key
+    } cases[] = {
+        {VK_RETURN, 13, "abcde"},
+        {VK_TAB, 9, "abcde"},
+        {VK_ESCAPE, 27, "abc"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ch);
+        wnd.SetText("abc");
+        wnd.SendSciMessage(SCI_GOTOPOS, 3);
+        wnd.SendSciMessage(SCI_AUTOCSHOW, 3, reinterpret_cast<sptr_t>("abcde abcxy"));
+        ASSERT_TRUE(wnd.SendSciMessage(SCI_AUTOCACTIVE));
+        owner.calls.clear();
+        Key(WM_KEYDOWN, c.key);
+        Key(WM_CHAR, c.ch);
+        EXPECT_TRUE(owner.calls.empty()) << "nothing reaches the host";
+        EXPECT_FALSE(wnd.SendSciMessage(SCI_AUTOCACTIVE));
+        EXPECT_EQ(Text(), c.text);
+        // The next such key is the host's again.
+        Key(WM_KEYDOWN, c.key);
+        Key(WM_CHAR, c.ch);
+        EXPECT_EQ(owner.calls.size(), 1u);
+    }
+}
