@@ -74,6 +74,10 @@ TEST_F(SettingsFile, MissingFileGivesDefaults) {
     EXPECT_EQ(5u, settings.RecoveryInterval);
     EXPECT_EQ(1, settings.KeepModuleState);
     EXPECT_EQ(1, settings.CheckBlocks);
+    EXPECT_EQ(1, settings.AutoCompletion);
+    EXPECT_EQ(100u, settings.CompletionDelay);
+    EXPECT_EQ(1, settings.ParameterTips);
+    EXPECT_EQ(1, settings.MarkOccurrences);
 
     EXPECT_EQ("Courier;255;16777215;0;0;10;0;", Str(settings.FormatStyle(settings.KeyWord)));
     EXPECT_EQ("Courier New;5921370;14215660;0;0;8;0;",
@@ -263,7 +267,8 @@ TEST_F(SettingsFile, SaveWritesEveryKeyInOrder) {
         "ReadOnlyMode=5\r\nLineNumbersRange=0\r\nBMMarginWidth=14\r\nFoldMarginWidth=16\r\n"
         "TextMarginLeft=0\r\nTextMarginRight=0\r\nCustomWordsAsClasses=1\r\n"
         "FoldHintLinesCount=30\r\nZoom=-5\r\nCopyOnSelection=0\r\nSkipDescriptions=0\r\n"
-        "NavigateModifiedBlocks=0\r\nRecoveryInterval=5\r\nKeepModuleState=1\r\nCheckBlocks=1\r\n",
+        "NavigateModifiedBlocks=0\r\nRecoveryInterval=5\r\nKeepModuleState=1\r\nCheckBlocks=1\r\n"
+        "AutoCompletion=1\r\nCompletionDelay=100\r\nParameterTips=1\r\nMarkOccurrences=1\r\n",
         Section(ReadFile(), "Settings"));
     EXPECT_EQ(
         "KeyWord=Courier;255;16777215;0;0;10;0;\r\n"
