@@ -154,10 +154,10 @@ std::vector<std::string> LinesOfText(const char *pszText, int nFirst, int nLine)
 
 }  // namespace
 
-CCompletionWords CompletionWordsAt(CScintillaWnd &wnd, int nCaret,
+CCompletionWords CompletionWordsAt(CScintillaWnd &wnd, int nCaret, const std::string &prefix,
+                                   const std::vector<ProcedureInfo> &procedures,
                                    const std::vector<ProcedureInfo> &globalMethods) {
-    CCompletionWords words;
-    const std::vector<ProcedureInfo> procedures = ReadProcedures(wnd);
+    CCompletionWords words(prefix);
     const int nLine = static_cast<int>(wnd.SendSciMessage(SCI_LINEFROMPOSITION, nCaret));
     // Module variables are declared before the first procedure.
     const int nHeadEnd = procedures.empty()
@@ -207,7 +207,10 @@ void CVexiloView::ShowCompletion(BOOL bAsked) {
     const std::string prefix = Fetch(m_wndEditor, nStart, nCaret).text;
     if (!bAsked && prefix.size() < 3)
         return;
-    const std::vector<CompletionWord> words = CompletionWordsAt(m_wndEditor, nCaret, g_globalMethods.Procedures()).Matching(prefix);
+    const std::vector<CompletionWord> words =
+        CompletionWordsAt(m_wndEditor, nCaret, prefix, m_completion.procedures.Procedures(m_wndEditor),
+                          g_globalMethods.Procedures())
+            .Matching(prefix);
     if (words.empty()) {
         SendSciMessage(SCI_AUTOCCANCEL);
         return;
@@ -292,8 +295,8 @@ void CVexiloView::ShowParameterTip(int nBracket) {
     const std::string name = Fetch(m_wndEditor, nNameStart, nNameEnd).text;
 
     std::vector<std::string> linesAbove;
-    const std::vector<ProcedureInfo> procedures = ReadProcedures(m_wndEditor);
-    const ProcedureInfo *pInfo = FindProcedure(procedures, name);
+    const ProcedureInfo *pInfo =
+        FindProcedure(m_completion.procedures.Procedures(m_wndEditor), name);
     if (pInfo) {
         for (int nLine = std::max(0, pInfo->nLine - nMaxDescriptionLines); nLine < pInfo->nLine;
              nLine++) {

@@ -12,8 +12,10 @@ class CScintillaWnd;
 
 // The words offered at nCaret of a component of the built-in language: the language's,
 // the global module's and those the module declares where the caret is (its variables,
-// and in a procedure its parameters and the variables declared before the caret).
-CCompletionWords CompletionWordsAt(CScintillaWnd &wnd, int nCaret,
+// and in a procedure its parameters and the variables declared before the caret), of
+// those that start with prefix.
+CCompletionWords CompletionWordsAt(CScintillaWnd &wnd, int nCaret, const std::string &prefix,
+                                   const std::vector<ProcedureInfo> &procedures,
                                    const std::vector<ProcedureInfo> &globalMethods);
 
 class CCompletionState {
@@ -30,6 +32,8 @@ public:
     int nMarkedLast = -1;
     // The list is due once its delay is over.
     bool bListDue = false;
+    // The module's procedures as the text has them now.
+    CProcedureCache procedures;
     // The images have been given to the component.
     bool bImages = false;
 };

@@ -82,7 +82,16 @@ bool StyledText::IsCode(size_t i) const {
     return nStyle != SCE_1C_COMMENT && nStyle != SCE_1C_STRING && nStyle != SCE_1C_DATE;
 }
 
+CCompletionWords::CCompletionWords(std::string_view prefix) : m_lowerPrefix(Lowered1251(prefix)) {}
+
 void CCompletionWords::Add(std::string_view word, WordKind kind) {
+    if (word.size() < m_lowerPrefix.size())
+        return;
+    for (size_t i = 0; i < m_lowerPrefix.size(); i++) {
+        if (LowerCase1251(static_cast<unsigned char>(word[i])) !=
+            static_cast<unsigned char>(m_lowerPrefix[i]))
+            return;
+    }
     m_entries.push_back(Entry{Lowered1251(word), std::string(word), kind});
 }
 

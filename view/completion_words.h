@@ -29,6 +29,9 @@ struct StyledText {
 
 class CCompletionWords {
 public:
+    // Only words that start with prefix (any case) are kept: a module has thousands.
+    explicit CCompletionWords(std::string_view prefix = std::string_view());
+
     // Keywords as the lexer takes them: lower case, separated by blanks.
     void AddKeywords(const char *pszWords);
     void AddProcedures(const std::vector<ProcedureInfo> &procedures);
@@ -52,6 +55,7 @@ private:
     void Add(std::string_view word, WordKind kind);
     std::string KeywordSpelling(const Entry &entry) const;
 
+    std::string m_lowerPrefix;
     std::vector<Entry> m_entries;
     // Lower-case keyword, then each spelling met with its count.
     std::map<std::string, std::map<std::string, int>> m_spellings;

@@ -69,6 +69,10 @@ void CVexiloView::OnSciUpdateUI(const SCNotification &scn) {
 }
 
 void CVexiloView::OnSciModified(const SCNotification &scn) {
+    if (scn.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))
+        m_completion.procedures.OnTextChanged(
+            static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, scn.position)),
+            static_cast<int>(scn.linesAdded));
     CopyEditToHost(scn);
 }
 

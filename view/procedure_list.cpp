@@ -275,3 +275,65 @@ std::string ProcedureNames(const std::vector<ProcedureInfo> &procedures) {
         names += info.strName + ' ';
     return names;
 }
+
+void CProcedureCache::OnTextChanged(int nLine, int nLinesAdded) {
+    if (!m_bRead)
+        return;
+    const int nGone = nLinesAdded < 0 ? -nLinesAdded : 0;
+    std::vector<ProcedureInfo> kept;
+    kept.reserve(m_procedures.size());
+    for (ProcedureInfo &info : m_procedures) {
+        if (info.nLine > nLine && info.nLine <= nLine + nGone)
+            continue;
+        if (info.nLine > nLine)
+            info.nLine += nLinesAdded;
+        kept.push_back(std::move(info));
+    }
+    m_procedures.swap(kept);
+    if (m_nDirtyLast >= m_nDirtyFirst) {
+        if (m_nDirtyFirst > nLine)
+            m_nDirtyFirst = std::max(nLine, m_nDirtyFirst + nLinesAdded);
+        if (m_nDirtyLast > nLine)
+            m_nDirtyLast = std::max(nLine, m_nDirtyLast + nLinesAdded);
+        m_nDirtyFirst = std::min(m_nDirtyFirst, nLine);
+        m_nDirtyLast = std::max(m_nDirtyLast, nLine + std::max(0, nLinesAdded));
+    } else {
+        m_nDirtyFirst = nLine;
+        m_nDirtyLast = nLine + std::max(0, nLinesAdded);
+    }
+}
+
+const std::vector<ProcedureInfo> &CProcedureCache::Procedures(CScintillaWnd &wnd) {
+    if (!m_bRead) {
+        m_procedures = ReadProcedures(wnd);
+        m_bRead = true;
+        m_nDirtyLast = -1;
+        return m_procedures;
+    }
+    if (m_nDirtyLast < m_nDirtyFirst || wnd.SendSciMessage(SCI_GETLEXER) != SCLEX_1C)
+        return m_procedures;
+    const int nLines = static_cast<int>(wnd.SendSciMessage(SCI_GETLINECOUNT));
+    const int nFirst = std::max(0, m_nDirtyFirst - nMaxHeaderLines);
+    const int nLast = std::min(nLines - 1, m_nDirtyLast);
+    m_nDirtyLast = -1;
+    // The lexer marks the headers as far as it has styled: from where it stopped on.
+    const int nEnd = static_cast<int>(wnd.SendSciMessage(SCI_GETLINEENDPOSITION, std::max(0, nLast)));
+    const int nStyled = static_cast<int>(wnd.SendSciMessage(SCI_GETENDSTYLED));
+    if (nStyled < nEnd)
+        wnd.SendSciMessage(SCI_COLOURISE,
+                           wnd.SendSciMessage(SCI_POSITIONFROMLINE,
+                                              wnd.SendSciMessage(SCI_LINEFROMPOSITION, nStyled)),
+                           nEnd);
+    std::vector<ProcedureInfo> found;
+    for (int nLine = nFirst; nLine <= nLast; nLine++) {
+        if (wnd.SendSciMessage(SCI_GETLINESTATE, nLine) & SC_1C_LINESTATE_PROCEDURE)
+            ReadHeadersOn(wnd, nLine, found);
+    }
+    const auto first = std::lower_bound(m_procedures.begin(), m_procedures.end(), nFirst,
+                                        [](const ProcedureInfo &info, int n) { return info.nLine < n; });
+    const auto last = std::upper_bound(first, m_procedures.end(), nLast,
+                                       [](int n, const ProcedureInfo &info) { return n < info.nLine; });
+    const auto at = m_procedures.erase(first, last);
+    m_procedures.insert(at, found.begin(), found.end());
+    return m_procedures;
+}

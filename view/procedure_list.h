@@ -32,3 +32,19 @@ const ProcedureInfo *FindProcedure(const std::vector<ProcedureInfo> &procedures,
                                    std::string_view name);
 // The names, each followed by one blank: a keyword list for the lexer.
 std::string ProcedureNames(const std::vector<ProcedureInfo> &procedures);
+
+// The procedures of one component's text, kept by its changes: the lines a change
+// touched (and the headers just above them, which may run onto them) are read again, the
+// others only move, so that a list asked for while one types does not read every header.
+class CProcedureCache {
+public:
+    // nLinesAdded lines (fewer than 0: taken away) at line nLine, whose text changed.
+    void OnTextChanged(int nLine, int nLinesAdded);
+    const std::vector<ProcedureInfo> &Procedures(CScintillaWnd &wnd);
+
+private:
+    std::vector<ProcedureInfo> m_procedures;
+    bool m_bRead = false;
+    int m_nDirtyFirst = 0;
+    int m_nDirtyLast = -1;
+};

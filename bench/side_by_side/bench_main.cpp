@@ -155,6 +155,8 @@ int main(int argc, char **argv) {
         bench::RunConfiguration(context);
     if (Wanted(cases, "state"))
         bench::RunStateFile(context);
+    if (Wanted(cases, "completion"))
+        bench::RunCompletion(context);
     if (profilePath) {
         profiler.Stop();
         if (!profiler.Write(profilePath))

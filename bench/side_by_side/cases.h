@@ -46,6 +46,7 @@ void RunSaving(Context &context);    // a save through the host against one writ
 void RunRecovery(Context &context);  // a minute of typing with recovery copies and without
 void RunConfiguration(Context &context);  // a 2,000-module folder tree listed, references found in it
 void RunStateFile(Context &context); // where 1,000 modules were left: written at exit, read once
+void RunCompletion(Context &context);  // the completion list's show and the occurrence marks
 
 }  // namespace bench
 

@@ -36,7 +36,8 @@ protected:
         global.strName = "СообщитьОбОшибке";
         global.strParams = "Текст, Объект = \"\"";
         global.bExport = true;
-        return CompletionWordsAt(wnd, static_cast<int>(caret), {global}).Matching(prefix);
+        return CompletionWordsAt(wnd, static_cast<int>(caret), prefix, ReadProcedures(wnd), {global})
+            .Matching(prefix);
     }
 
     CScintillaWnd wnd;
@@ -120,6 +121,55 @@ TEST_F(CompletionWords, EachNameOnceInOrderWhateverItsCase) {
     // "дата" the keyword (in both alphabets' lists twice) and the variable.
     EXPECT_EQ(1, std::count(names.begin(), names.end(), "дата"));
     EXPECT_EQ(1, std::count(names.begin(), names.end(), "дата1"));
+}
+
+// The cache told of each change as the view is: after any edit it lists what reading the
+// whole text lists.
+TEST_F(CompletionWords, ProcedureCacheFollowsEdits) {
+    const std::string text =
+        "Перем А;\r\nПроцедура Первая()\r\nКонецПроцедуры\r\n\r\nФункция Вторая(Х,\r\n\tУ)\r\n"
+        "КонецФункции\r\nПроцедура Третья()\r\nКонецПроцедуры\r\n";
+    struct Edit {
+        const char *name;
+        const char *find;    // where, in the text as it is then
+        int length;          // deleted there
+        const char *insert;  // then inserted there
+    } edits[] = {
+        {"lines above", "Процедура Первая", 0, "// а\r\n// б\r\n"},
+        {"a procedure typed", "Функция Вторая", 0, "Процедура Новая(П) Экспорт\r\nКонецПроцедуры\r\n"},
+        {"a name changed", "Первая", 6, "Иная"},
+        {"a header's second line", "\tУ)", 2, "Зет, Ю"},
+        {"lines with a procedure deleted", "Процедура Новая", 42, ""},
+        {"a header made a comment", "Процедура Третья", 0, "//"},
+        {"everything", "", -1, "Процедура Одна()\r\nКонецПроцедуры\r\n"},
+    };
+    wnd.SendSciMessage(SCI_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    CProcedureCache cache;
+    ASSERT_EQ(3u, cache.Procedures(wnd).size());
+    const auto describe = [](const std::vector<ProcedureInfo> &procedures) {
+        std::string all;
+        for (const ProcedureInfo &info : procedures)
+            all += info.strName + "(" + info.strParams + ")@" + std::to_string(info.nLine) + " ";
+        return all;
+    };
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.name);
+        std::string now(wnd.SendSciMessage(SCI_GETLENGTH) + 1, '\0');
+        wnd.SendSciMessage(SCI_GETTEXT, now.size(), reinterpret_cast<LPARAM>(&now[0]));
+        now.resize(now.size() - 1);
+        const size_t at = now.find(edit.find);
+        ASSERT_NE(at, std::string::npos);
+        const int pos = static_cast<int>(at);
+        const int line = static_cast<int>(wnd.SendSciMessage(SCI_LINEFROMPOSITION, pos));
+        const int length = edit.length < 0 ? static_cast<int>(now.size()) : edit.length;
+        const int linesBefore = static_cast<int>(wnd.SendSciMessage(SCI_GETLINECOUNT));
+        wnd.SendSciMessage(SCI_DELETERANGE, pos, length);
+        const int linesDeleted = static_cast<int>(wnd.SendSciMessage(SCI_GETLINECOUNT));
+        cache.OnTextChanged(line, linesDeleted - linesBefore);
+        wnd.SendSciMessage(SCI_INSERTTEXT, pos, reinterpret_cast<LPARAM>(edit.insert));
+        cache.OnTextChanged(line, static_cast<int>(wnd.SendSciMessage(SCI_GETLINECOUNT)) - linesDeleted);
+        EXPECT_EQ(describe(ReadProcedures(wnd)), describe(cache.Procedures(wnd)));
+    }
 }
 
 TEST(ParameterTips, ArgumentAtTheCaret) {

@@ -1,0 +1,106 @@
+// What the editor offers while one types, at 200,000 lines with 1,500 methods in the
+// global module: the completion list shown at a word's beginning in a procedure (Ctrl+Space,
+// the words gathered and the list laid out), and a caret move to another name on the
+// screen with the marks on its other occurrences against the same move without them.
+#include "cases.h"
+
+#include <cstdio>
+
+#include "global_module.h"
+#include "host_opening.h"
+#include "module_gen.h"
+
+#include "resource.h"
+#include "settings/settings.h"
+#include "view/procedure_list.h"
+
+namespace bench {
+
+namespace {
+
+constexpr int moduleLines = 200000;
+
+// Positions right after the first two letters of names that begin lines in procedures,
+// from the middle of the text on.
+std::vector<int> NameStarts(const std::string &text, std::size_t count) {
+    std::vector<int> starts;
+    for (std::size_t pos = text.find("\n\t", text.size() / 2); pos != std::string::npos && starts.size() < count;
+         pos = text.find("\n\t", pos + 2)) {
+        const unsigned char ch = static_cast<unsigned char>(text[pos + 2]);
+        const unsigned char next = static_cast<unsigned char>(text[pos + 3]);
+        if (ch >= 0xC0 && next >= 0xC0)
+            starts.push_back(static_cast<int>(pos + 4));
+    }
+    return starts;
+}
+
+}  // namespace
+
+void RunCompletion(Context &context) {
+    const GlobalModuleScope global(1500);
+    const std::string text = MakeBuiltinModule(moduleLines, 1977);
+    HostOpening host(text, "C:\\bench\\Module.txt");
+    host.Open();
+    host.Show();
+    CVexiloView *view = host.View();
+    const std::vector<int> starts = NameStarts(text, 64);
+    if (!view || starts.size() < 2) {
+        std::fprintf(stderr, "completion: no view or no names\n");
+        return;
+    }
+    CScintillaWnd &editor = view->m_wndEditor;
+    std::size_t next = 0;
+    const auto moveCaret = [&] {
+        editor.SendSciMessage(SCI_GOTOPOS, starts[next++ % starts.size()]);
+        editor.UpdateWindow();
+    };
+    const auto timedShow = [&] {
+        const double start = NowMs();
+        view->SendMessage(WM_COMMAND, ID_EDITOR_COMPLETE);
+        const bool shown = editor.SendSciMessage(SCI_AUTOCACTIVE) != 0;
+        const double ms = NowMs() - start;
+        editor.SendSciMessage(SCI_AUTOCCANCEL);
+        return shown ? ms : -1.0;
+    };
+    // The first list after opening reads every procedure header of the module once.
+    moveCaret();
+    Row first;
+    first.group = "completion";
+    first.variant = "first list after opening, 1,500 global methods";
+    first.lines = moduleLines;
+    first.unit = "ms";
+    first.stats.min = first.stats.median = first.stats.max = timedShow();
+    context.report.Add(first);
+    context.report.Compare(
+        "completion", moduleLines,
+        {{"list after a letter typed, 1,500 global methods", [&] {
+              moveCaret();
+              // The name's own third letter, so that the words still match.
+              const char letter[2] = {static_cast<char>(editor.SendSciMessage(
+                                          SCI_GETCHARAT, editor.GetCurrentPos())),
+                                      0};
+              editor.SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<LPARAM>(letter));
+              const double ms = timedShow();
+              editor.SendSciMessage(SCI_DELETEBACK);
+              return ms;
+          }},
+         {"the module's procedures read whole", [&] {
+              const double start = NowMs();
+              const std::size_t count = ReadProcedures(editor).size();
+              return count ? NowMs() - start : -1.0;
+          }}},
+        0, context.repeats);
+    const auto timedMove = [&](BOOL bMark) {
+        g_pSettings->MarkOccurrences = bMark;
+        const double start = NowMs();
+        moveCaret();
+        return NowMs() - start;
+    };
+    context.report.Compare("occurrences", moduleLines,
+                           {{"caret moved and painted, no marks", [&] { return timedMove(FALSE); }},
+                            {"caret moved, marked and painted", [&] { return timedMove(TRUE); }}},
+                           0, context.repeats);
+    g_pSettings->MarkOccurrences = TRUE;
+}
+
+}  // namespace bench
