@@ -194,6 +194,8 @@ protected:
         const int nOp = m_pDoc->GetText().GetLength() > 3000 ? nOpDeleteRange : Rand(110);
         if (nOp != nOpDeleteRange && Rand(100) < 6) {
             CommentStep(pView, strView);
+        } else if (nOp != nOpDeleteRange && Rand(100) < 4) {
+            CompletionStep(pView, strView);
         } else if (nOp < 30) {
             const BYTE bChar = abTyped[Rand(sizeof(abTyped))];
             Log(strView + " types " + std::to_string(bChar));
@@ -284,6 +286,29 @@ protected:
             Log(strView + " closes");
             CloseOne(nView);
         }
+    }
+
+    // The completion list asked for at the caret, a word taken from it with Enter or Tab
+    // (now and then after Down), or the list closed with Escape; the key's character follows
+    // as it does from the keyboard.
+    void CompletionStep(CVexiloView *pView, const std::string &strView) {
+        CScintillaWnd &editor = pView->m_wndEditor;
+        pView->SendMessage(WM_COMMAND, ID_EDITOR_COMPLETE, 0);
+        if (!editor.SendSciMessage(SCI_AUTOCACTIVE)) {
+            Log(strView + " asks for words, none");
+            return;
+        }
+        if (Rand(2))
+            editor.SendMessage(WM_KEYDOWN, VK_DOWN, 1);
+        const struct {
+            UINT nKey;
+            UINT nChar;
+            const char *pszName;
+        } keys[] = {{VK_RETURN, 13, "Enter"}, {VK_TAB, 9, "Tab"}, {VK_ESCAPE, 27, "Escape"}};
+        const auto &key = keys[Rand(3)];
+        Log(strView + " asks for words, " + key.pszName);
+        editor.SendMessage(WM_KEYDOWN, key.nKey, 1);
+        editor.SendMessage(WM_CHAR, key.nChar, 1);
     }
 
     // Blocks commented and uncommented by Shift and Ctrl+Shift with a click, now and
