@@ -131,7 +131,8 @@ bool PathChosen(const char *name) {
 // The path of each kind of step that Soak::Step picks from.
 const char *const stepPaths[] = {"click", "click", "click", "type", "type", "type", "keys",
                                  "delete", "move", "paste", "comment", "undo", "bookmark", "fold",
-                                 "bookmark", "delete", "delete", "type", "type", "type", "rect"};
+                                 "bookmark", "delete", "delete", "type", "type", "type", "rect",
+                                 "complete"};
 const int stepKinds = sizeof(stepPaths) / sizeof(stepPaths[0]);
 
 class Soak {
@@ -237,6 +238,15 @@ public:
             return workbench.PressKey(VK_INSERT) && workbench.TypeText("Ж") && workbench.PressKey(VK_INSERT);
         case 20:
             return Rectangle(pane, textLeft, client, y, what);
+        case 21: {
+            // The completion list at the caret: a word taken with Enter or Tab, now and
+            // then after Down, or the list closed with Escape.
+            const WORD keys[] = {VK_RETURN, VK_TAB, VK_ESCAPE};
+            const WORD key = keys[Pick(3)];
+            what = "complete " + std::to_string(key);
+            return workbench.PressChord({VK_CONTROL, VK_SPACE}) && (Pick(2) || workbench.PressKey(VK_DOWN)) &&
+                   workbench.PressKey(key);
+        }
         default:
             what = "type a line";
             return workbench.TypeText("\rА = А + 1;");
