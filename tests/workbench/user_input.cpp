@@ -150,7 +150,10 @@ bool WorkbenchProcess::Send(std::vector<INPUT> &inputs) {
 }
 
 // The marker key goes behind the input; the hook in the workbench's thread signals
-// when that thread takes it (tests/workbench/input_marker).
+// when that thread takes it (tests/workbench/input_marker), once it has taken the X
+// server's reports of the pointer's moves too. A pixel read from the screen is a round
+// trip to the X server: the warps that the moves made are done by then, and their
+// reports are on their way to the workbench before the marker is.
 bool WorkbenchProcess::WaitForInputIdle(DWORD milliseconds) {
     if (!inputMarker) {
         HMODULE module = LoadLibraryA("input_marker.dll");
@@ -163,6 +166,9 @@ bool WorkbenchProcess::WaitForInputIdle(DWORD milliseconds) {
     }
     static HANDLE event = CreateEventA(nullptr, FALSE, FALSE, "VexiloInputMarker");
     ResetEvent(event);
+    HDC screen = GetDC(nullptr);
+    GetPixel(screen, 0, 0);
+    ReleaseDC(nullptr, screen);
     INPUT marker[2] = {Key(VK_F24, false), Key(VK_F24, true)};
     if (SendInput(2, marker, sizeof(INPUT)) != 2)
         return false;
