@@ -116,6 +116,19 @@ bool TakesPressAt(HWND window, POINT screen) {
            GetAncestor(WindowFromPoint(screen), GA_ROOT) == top;
 }
 
+// Where a batch that starts at `start` ends: at the first place after 64 inputs
+// where every key pressed in it is let go again.
+size_t BatchEnd(const std::vector<INPUT> &inputs, size_t start) {
+    int held = 0;
+    for (size_t i = start; i < inputs.size(); i++) {
+        if (inputs[i].type == INPUT_KEYBOARD && !(inputs[i].ki.dwFlags & KEYEVENTF_UNICODE))
+            held += (inputs[i].ki.dwFlags & KEYEVENTF_KEYUP) ? -1 : 1;
+        if (held == 0 && i + 1 - start >= 64)
+            return i + 1;
+    }
+    return inputs.size();
+}
+
 template <typename Condition>
 bool WaitUntil(Condition condition, DWORD milliseconds) {
     for (DWORD start = GetTickCount(); !condition(); Sleep(10)) {
@@ -139,14 +152,42 @@ bool WorkbenchProcess::Send(std::vector<INPUT> &inputs) {
     if (!WaitUntil([this] { return HasForeground(); }, 5000))
         return false;
     // One batch at a time, each taken before the next: a long text sent at once can
-    // outrun the thread's input queue.
-    const size_t batch = 64;
-    for (size_t i = 0; i < inputs.size(); i += batch) {
-        const UINT count = static_cast<UINT>(std::min(batch, inputs.size() - i));
-        if (SendInput(count, &inputs[i], sizeof(INPUT)) != count || !WaitForInputIdle())
+    // outrun the thread's input queue. A batch ends where no key is held.
+    for (size_t i = 0; i < inputs.size();) {
+        const size_t end = BatchEnd(inputs, i);
+        if (!SendHeld(&inputs[i], static_cast<UINT>(end - i)) || !WaitForInputIdle())
             return false;
+        i = end;
     }
     return true;
+}
+
+bool WorkbenchProcess::HookInput() {
+    if (!inputMarker) {
+        HMODULE module = LoadLibraryA("input_marker.dll");
+        HOOKPROC hook = module ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void *>(GetProcAddress(module, "InputMarkerHook"))) : nullptr;
+        if (hook)
+            inputMarker = SetWindowsHookExA(WH_KEYBOARD, hook, module, info.dwThreadId);
+    }
+    return inputMarker != nullptr;
+}
+
+// The workbench's thread waits in the hook (tests/workbench/input_marker) while the
+// batch goes in, so that it takes no report of the X server with a key of the batch
+// held.
+bool WorkbenchProcess::SendHeld(INPUT *inputs, UINT count) {
+    if (!HookInput())
+        return false;
+    static HANDLE held = CreateEventA(nullptr, FALSE, FALSE, "VexiloInputHeld");
+    static HANDLE sent = CreateEventA(nullptr, TRUE, FALSE, "VexiloInputSent");
+    ResetEvent(held);
+    ResetEvent(sent);
+    INPUT hold[2] = {Key(VK_F23, false), Key(VK_F23, true)};
+    if (SendInput(2, hold, sizeof(INPUT)) != 2 || WaitForSingleObject(held, 10000) != WAIT_OBJECT_0)
+        return false;
+    const bool done = SendInput(count, inputs, sizeof(INPUT)) == count;
+    SetEvent(sent);
+    return done;
 }
 
 // The marker key goes behind the input; the hook in the workbench's thread signals
@@ -155,15 +196,8 @@ bool WorkbenchProcess::Send(std::vector<INPUT> &inputs) {
 // trip to the X server: the warps that the moves made are done by then, and their
 // reports are on their way to the workbench before the marker is.
 bool WorkbenchProcess::WaitForInputIdle(DWORD milliseconds) {
-    if (!inputMarker) {
-        HMODULE module = LoadLibraryA("input_marker.dll");
-        HOOKPROC hook = module ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void *>(GetProcAddress(module, "InputMarkerHook"))) : nullptr;
-        if (!hook)
-            return false;
-        inputMarker = SetWindowsHookExA(WH_KEYBOARD, hook, module, info.dwThreadId);
-        if (!inputMarker)
-            return false;
-    }
+    if (!HookInput())
+        return false;
     static HANDLE event = CreateEventA(nullptr, FALSE, FALSE, "VexiloInputMarker");
     ResetEvent(event);
     HDC screen = GetDC(nullptr);
@@ -239,11 +273,12 @@ void WorkbenchProcess::NotePress(POINT screen) {
 }
 
 // A drag goes as one batch from the move to its start on, with the press and the
-// release at the pointer's place. With a pointer that rested at the start first, the
-// release of Alt after an Alt drag now and then opened the menu bar under load (Wine
-// takes an Alt pressed and let go as the menu key unless the window's default handling
-// saw a press in between, and the component handles its presses itself), and the next
-// keys went to the menu.
+// release at the pointer's place. Its moves warp the X pointer with Alt held: were the
+// workbench to take their reports before the batch is in, Wine would let Alt go in the
+// middle (see input_marker.cpp), a rectangle would come out a column short, and Alt let
+// go after the press would open the menu bar (Wine takes an Alt pressed and let go as
+// the menu key unless the window's default handling saw a press in between, and the
+// component handles its presses itself). Send holds the workbench's thread meanwhile.
 bool WorkbenchProcess::DragBetween(HWND window, POINT from, POINT to, const std::vector<WORD> &modifiers) {
     POINT start = from;
     POINT end = to;

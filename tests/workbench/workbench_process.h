@@ -87,6 +87,8 @@ private:
     bool PointAt(HWND window, POINT screen);
     void NotePress(POINT screen);
     bool Send(std::vector<INPUT> &inputs);
+    bool SendHeld(INPUT *inputs, UINT count);
+    bool HookInput();
     PROCESS_INFORMATION info = {};
     HWND main = nullptr;
     HHOOK inputMarker = nullptr;
