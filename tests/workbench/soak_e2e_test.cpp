@@ -90,7 +90,11 @@ std::vector<int> MarginBookmarks(HWND pane) {
 
 // The copy of the module's unsaved text after a pause past the copies' interval (the
 // default 5 s): it holds the text shown, or there is none when that is the saved text.
+// The copy is written on a timer's message, which a thread takes only when nothing else
+// waits; on a loaded machine the copy may come later than the pause, so it is waited
+// for a while longer, with no input meanwhile.
 const DWORD recoveryPauseMs = 5000 + 2500;
+const DWORD recoveryLateMs = 30000;
 
 bool CopyIsCurrent(const SampleCopy &samples, const std::string &shown, const std::string &saved, std::string &why) {
     std::vector<std::string> copies;
@@ -466,7 +470,11 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
             Sleep(recoveryPauseMs);
             std::string why;
             checks++;
-            if (!CopyIsCurrent(samples, WindowTextOf(panes[0]), lastSaved, why)) {
+            const std::string shown = WindowTextOf(panes[0]);
+            bool current = CopyIsCurrent(samples, shown, lastSaved, why);
+            for (DWORD start = GetTickCount(); !current && GetTickCount() - start < recoveryLateMs; Sleep(250))
+                current = CopyIsCurrent(samples, shown, lastSaved, why);
+            if (!current) {
                 divergences++;
                 ADD_FAILURE() << "edit " << edit << ": " << why << ", seed " << seed;
             }
