@@ -12,6 +12,8 @@ namespace component {
 // A strip at the left edge of the bookmark margin, in the backgrounds of styles 41 and 42.
 constexpr int markerModified = 21;
 constexpr int markerSaved = 22;
+// A place where saved lines were deleted.
+constexpr int markerDeleted = 23;
 // Past this many lines the margin is redrawn whole rather than line by line.
 constexpr std::ptrdiff_t bulkLines = 100;
 

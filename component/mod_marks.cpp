@@ -7,7 +7,8 @@
 namespace component {
 
 ModMarks::ModMarks(std::ptrdiff_t lineCount)
-    : marks(std::max<std::ptrdiff_t>(lineCount, 1), SC_MODMARK_NONE), stale(marks.size(), 0) {
+    : marks(std::max<std::ptrdiff_t>(lineCount, 1), SC_MODMARK_NONE), gaps(marks.size(), 0),
+      stale(marks.size(), 0) {
 }
 
 void ModMarks::Touch(std::ptrdiff_t first, std::ptrdiff_t last) noexcept {
@@ -27,6 +28,7 @@ void ModMarks::Inserted(std::ptrdiff_t line, std::ptrdiff_t linesAdded) {
     line = std::clamp<std::ptrdiff_t>(line, 0, Count() - 1);
     if (linesAdded > 0) {
         marks.insert(marks.begin() + line + 1, linesAdded, SC_MODMARK_MODIFIED);
+        gaps.insert(gaps.begin() + line + 1, linesAdded, 0);
         stale.insert(stale.begin() + line + 1, linesAdded, 1);
         // Lines below moved: their display moved with them, so only the bounds move.
         if (staleLast > line)
@@ -43,6 +45,7 @@ void ModMarks::Deleted(std::ptrdiff_t line, std::ptrdiff_t linesRemoved) {
     if (linesRemoved > 0) {
         linesRemoved = std::min(linesRemoved, Count() - 1 - line);
         marks.erase(marks.begin() + line + 1, marks.begin() + line + 1 + linesRemoved);
+        gaps.erase(gaps.begin() + line + 1, gaps.begin() + line + 1 + linesRemoved);
         stale.erase(stale.begin() + line + 1, stale.begin() + line + 1 + linesRemoved);
         if (staleFirst > line)
             staleFirst = std::max(line, staleFirst - linesRemoved);
@@ -58,6 +61,7 @@ void ModMarks::Resize(std::ptrdiff_t lineCount) {
     if (lineCount == Count())
         return;
     marks.resize(lineCount, SC_MODMARK_NONE);
+    gaps.resize(lineCount, 0);
     stale.resize(lineCount, 1);
     Touch(0, lineCount - 1);
 }
@@ -67,11 +71,13 @@ void ModMarks::Saved() {
         if (mark == SC_MODMARK_MODIFIED)
             mark = SC_MODMARK_SAVED;
     }
+    std::fill(gaps.begin(), gaps.end(), 0);
     Touch(0, Count() - 1);
 }
 
 void ModMarks::Reset() {
     std::fill(marks.begin(), marks.end(), SC_MODMARK_NONE);
+    std::fill(gaps.begin(), gaps.end(), 0);
     Touch(0, Count() - 1);
 }
 
@@ -82,7 +88,16 @@ void ModMarks::Set(const std::uint8_t *source, std::ptrdiff_t count) {
         // Unknown values from a foreign block count as not modified.
         marks[line] = mark == SC_MODMARK_MODIFIED || mark == SC_MODMARK_SAVED ? mark : SC_MODMARK_NONE;
     }
+    std::fill(gaps.begin(), gaps.end(), 0);
     Touch(0, Count() - 1);
+}
+
+void ModMarks::SetLine(std::ptrdiff_t line, std::uint8_t mark, bool gap) noexcept {
+    if (line < 0 || line >= Count() || (marks[line] == mark && (gaps[line] != 0) == gap))
+        return;
+    marks[line] = mark;
+    gaps[line] = gap;
+    Touch(line, line);
 }
 
 std::uint8_t ModMarks::At(std::ptrdiff_t line) const noexcept {

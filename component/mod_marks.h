@@ -24,6 +24,10 @@ public:
     void Reset();
     void Set(const std::uint8_t *marks, std::ptrdiff_t count);
     std::uint8_t At(std::ptrdiff_t line) const noexcept;
+    // Saved lines were deleted at the line (above it, or below the last line).
+    bool Gap(std::ptrdiff_t line) const noexcept { return line >= 0 && line < Count() && gaps[line]; }
+    // The line's mark as the diff against the saved text found it.
+    void SetLine(std::ptrdiff_t line, std::uint8_t mark, bool gap) noexcept;
     std::ptrdiff_t Count() const noexcept { return static_cast<std::ptrdiff_t>(marks.size()); }
     const std::uint8_t *Data() const noexcept { return marks.data(); }
     // Nearest marked line after (before) `line`, -1 = from the start (end); `line` when none.
@@ -39,6 +43,7 @@ public:
 private:
     void Touch(std::ptrdiff_t first, std::ptrdiff_t last) noexcept;
     std::vector<std::uint8_t> marks;
+    std::vector<std::uint8_t> gaps;
     // A byte a line, in step with `marks`: non-zero while the line's display is out of date.
     std::vector<std::uint8_t> stale;
     std::ptrdiff_t staleFirst = -1;

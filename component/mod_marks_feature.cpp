@@ -16,7 +16,24 @@ namespace component {
 
 namespace {
 
-constexpr unsigned int modMask = (1u << markerModified) | (1u << markerSaved);
+constexpr unsigned int modMask = (1u << markerModified) | (1u << markerSaved) | (1u << markerDeleted);
+
+// The document's lines without their line ends.
+class DocumentLines : public LineSource {
+public:
+    explicit DocumentLines(const Scintilla::Internal::Document &doc_) noexcept : doc(doc_) {}
+    std::ptrdiff_t Lines() const override { return doc.LinesTotal(); }
+    void Line(std::ptrdiff_t line, std::string &text) const override {
+        const Sci::Position start = doc.LineStart(line);
+        const Sci::Position end = doc.LineEnd(line);
+        text.resize(static_cast<std::size_t>(std::max<Sci::Position>(end - start, 0)));
+        if (!text.empty())
+            doc.GetCharRange(text.data(), start, end - start);
+    }
+
+private:
+    const Scintilla::Internal::Document &doc;
+};
 
 }  // namespace
 
@@ -32,27 +49,45 @@ bool ModMarksFeature::Handle(const Msg &m, sptr_t &result) {
     case SCI_MARKERHANDLEFROMLINE:
     case SCI_MARKERNUMBERFROMLINE:
         // Whoever reads markers sees the modified-line markers of every line, shown or not.
+        Refresh();
         ShowAll();
         return false;
     case SCI_MODMARKSSAVED:
+        Refresh();
+        if (const Scintilla::Internal::Document *doc = host.Doc())
+            saved.Saved(DocumentLines(*doc), marks.Data());
         marks.Saved();
         result = 0;
         return true;
     case SCI_GETMODMARKS:
+        Refresh();
         result = GetModMarks(reinterpret_cast<void *>(m.wParam));
         return true;
     case SCI_SETMODMARKS:
         result = SetModMarks(reinterpret_cast<const void *>(m.wParam));
         return true;
     case SCI_NEXTMODLINE:
+        Refresh();
         result = marks.Next(static_cast<int>(m.wParam));
         return true;
     case SCI_PREVMODLINE:
+        Refresh();
         result = marks.Previous(static_cast<int>(m.wParam));
         return true;
     case SCI_RESETMODMARKS:
+        if (const Scintilla::Internal::Document *doc = host.Doc())
+            saved.Reset(DocumentLines(*doc));
         marks.Reset();
         result = 0;
+        return true;
+    case SCI_MODBLOCKSTART:
+    case SCI_MODBLOCKEND:
+        Refresh();
+        result = BlockEdge(static_cast<int>(m.wParam), m.msg == SCI_MODBLOCKEND);
+        return true;
+    case SCI_GETSAVEDBLOCK:
+        Refresh();
+        result = GetSavedBlock(static_cast<int>(m.wParam), reinterpret_cast<char *>(m.lParam));
         return true;
     }
     return false;
@@ -69,20 +104,38 @@ void ModMarksFeature::Modified(const Scintilla::Internal::DocModification &mh) {
         return;
     Scintilla::Internal::Document *doc = host.Doc();
     const Sci::Line line = doc->SciLineFromPosition(mh.position);
-    if (inserted)
+    if (inserted) {
         marks.Inserted(line, mh.linesAdded);
-    else
+        saved.Inserted(line, mh.linesAdded);
+    } else {
         marks.Deleted(line, -mh.linesAdded);
+        saved.Deleted(line, -mh.linesAdded);
+    }
     if (marks.Count() != doc->LinesTotal())
         marks.Resize(doc->LinesTotal());
 }
 
 void ModMarksFeature::DocumentChanged() {
-    if (const Scintilla::Internal::Document *doc = host.Doc())
+    if (const Scintilla::Internal::Document *doc = host.Doc()) {
         marks = ModMarks(doc->LinesTotal());
+        saved.Reset(DocumentLines(*doc));
+    }
+}
+
+void ModMarksFeature::Refresh() {
+    const Scintilla::Internal::Document *doc = host.Doc();
+    std::ptrdiff_t first = 0;
+    std::ptrdiff_t last = -1;
+    if (!doc || !saved.Update(DocumentLines(*doc), first, last))
+        return;
+    if (marks.Count() != saved.Count())
+        marks.Resize(saved.Count());
+    for (std::ptrdiff_t line = first; line <= last; line++)
+        marks.SetLine(line, saved.Mark(line), saved.Gap(line));
 }
 
 void ModMarksFeature::AfterCall(const LexedLines &) {
+    Refresh();
     std::ptrdiff_t first = 0;
     std::ptrdiff_t last = 0;
     // A few lines are shown at once. A whole text loaded, saved or reset waits for the
@@ -110,6 +163,9 @@ void ModMarksFeature::DefineMarkers() {
     host.Sci(SCI_MARKERDEFINE, markerSaved, SC_MARK_LEFTRECT);
     host.Sci(SCI_MARKERSETBACK, markerModified, host.Sci(SCI_STYLEGETBACK, STYLE_MODIFIED));
     host.Sci(SCI_MARKERSETBACK, markerSaved, host.Sci(SCI_STYLEGETBACK, STYLE_MODIFIEDSAVED));
+    host.Sci(SCI_MARKERDEFINE, markerDeleted, SC_MARK_SHORTARROW);
+    host.Sci(SCI_MARKERSETFORE, markerDeleted, host.Sci(SCI_STYLEGETBACK, STYLE_MODIFIED));
+    host.Sci(SCI_MARKERSETBACK, markerDeleted, host.Sci(SCI_STYLEGETBACK, STYLE_MODIFIED));
 }
 
 void ModMarksFeature::Show(std::ptrdiff_t first, std::ptrdiff_t last) {
@@ -124,20 +180,21 @@ void ModMarksFeature::Show(std::ptrdiff_t first, std::ptrdiff_t last) {
         if (!marks.IsStale(line))
             continue;
         const std::uint8_t mark = marks.At(line);
-        const unsigned int wanted = mark == SC_MODMARK_MODIFIED ? 1u << markerModified
-                                    : mark == SC_MODMARK_SAVED  ? 1u << markerSaved
-                                                                : 0u;
+        const unsigned int wanted = (mark == SC_MODMARK_MODIFIED ? 1u << markerModified
+                                     : mark == SC_MODMARK_SAVED  ? 1u << markerSaved
+                                                                 : 0u) |
+                                    (marks.Gap(line) ? 1u << markerDeleted : 0u);
         const unsigned int shown = static_cast<unsigned int>(host.Sci(SCI_MARKERGET, line)) & modMask;
         if (shown == wanted)
             continue;
         if (!update)
             update.emplace(host, last - line);
-        for (const int marker : {markerModified, markerSaved}) {
+        for (const int marker : {markerModified, markerSaved, markerDeleted}) {
             if (shown & ~wanted & (1u << marker))
                 DeleteMarker(host, line, marker);
+            else if (wanted & ~shown & (1u << marker))
+                host.Sci(SCI_MARKERADD, line, marker);
         }
-        if (wanted & ~shown)
-            host.Sci(SCI_MARKERADD, line, wanted == (1u << markerModified) ? markerModified : markerSaved);
     }
     marks.Shown(first, last);
 }
@@ -159,7 +216,29 @@ sptr_t ModMarksFeature::SetModMarks(const void *block) {
     // A block from another text may be shorter than this one: read no further than it goes.
     const std::size_t available = _msize(const_cast<void *>(block));
     marks.Set(static_cast<const std::uint8_t *>(block), static_cast<std::ptrdiff_t>(available));
+    if (const Scintilla::Internal::Document *doc = host.Doc())
+        saved.SetFromMarks(DocumentLines(*doc), marks.Data(), marks.Count());
     return 1;
+}
+
+sptr_t ModMarksFeature::BlockEdge(std::ptrdiff_t line, bool end) {
+    ChangedBlock block;
+    if (!saved.BlockAt(line, block))
+        return -1;
+    return end ? block.end : block.first;
+}
+
+sptr_t ModMarksFeature::GetSavedBlock(std::ptrdiff_t line, char *buffer) {
+    // As Scintilla's text messages: the length without a buffer, the text and a NUL with one.
+    ChangedBlock block;
+    if (!saved.BlockAt(line, block))
+        return 0;
+    const std::string text = saved.SavedText(block);
+    if (buffer) {
+        std::memcpy(buffer, text.data(), text.size());
+        buffer[text.size()] = '\0';
+    }
+    return static_cast<sptr_t>(text.size());
 }
 
 }  // namespace component

@@ -1,11 +1,13 @@
 // Modified-line markers: the messages that read, set and move through them, their record
-// kept in step with the document's changes, and the markers that show it, brought in line
-// once each outermost call is done (a few lines) or at the paint (the lines on screen).
+// kept in step with the document's changes and found again against the saved text once
+// each outermost call is done, and the markers that show it, brought in line then (a few
+// lines) or at the paint (the lines on screen).
 #ifndef COMPONENT_MOD_MARKS_FEATURE_H
 #define COMPONENT_MOD_MARKS_FEATURE_H
 
 #include "feature.h"
 #include "mod_marks.h"
+#include "saved_lines.h"
 
 namespace component {
 
@@ -21,7 +23,12 @@ public:
     void Paint() override;
 
 private:
+    // The marks catch up with the edits since the last outermost call.
+    void Refresh();
     sptr_t GetModMarks(void *block);
+    // The changed block at a line: where it starts or ends, or its saved text.
+    sptr_t BlockEdge(std::ptrdiff_t line, bool end);
+    sptr_t GetSavedBlock(std::ptrdiff_t line, char *buffer);
     sptr_t SetModMarks(const void *block);
     void DefineMarkers();
     // Brings the markers of the stale lines among `first` to `last` in line with the marks.
@@ -29,6 +36,7 @@ private:
     void ShowAll() { Show(0, marks.Count() - 1); }
 
     ModMarks marks;
+    SavedLines saved;
 };
 
 }  // namespace component

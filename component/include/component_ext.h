@@ -41,6 +41,15 @@
 #define SCI_GETBLOCKFAULT 4040
 #define SCI_NEXTBLOCKFAULT 4041
 #define SCI_PREVBLOCKFAULT 4042
+// The block of lines changed against the saved text at line wParam (or the place where
+// saved lines were deleted there): its first line, or -1 when the line is unchanged;
+// the line after its last (for a deletion place, its first line). The line after the
+// last one is where saved lines deleted below the last line are.
+#define SCI_MODBLOCKSTART 4050
+#define SCI_MODBLOCKEND 4051
+// The saved lines of that block, each ending in "\r\n", into buffer lParam (with a NUL
+// after them) when it is not 0; returns their length.
+#define SCI_GETSAVEDBLOCK 4052
 
 // Sent as WM_NOTIFY when the mouse rests on the hint field of a collapsed block:
 // line = the header line, position = its start.

@@ -35,26 +35,37 @@ TEST_F(Markers, LifeCycleThroughEditsSaveAndReset) {
     EXPECT_EQ(Marks(), "01000");
     Call(SCI_MODMARKSSAVED);
     EXPECT_EQ(Marks(), "02000");
-    // Two new lines after line 3: all three lines touched are marked.
+    // Two new lines after line 3: only they differ from the saved text, not the line
+    // whose end they were typed at.
     Call(SCI_INSERTTEXT, Call(SCI_GETLINEENDPOSITION, 3), "\r\nн1\r\nн2");
-    EXPECT_EQ(Marks(), "0201110");
-    // Deleting lines 4 and 5 takes their marks along; the line they joined is marked.
-    Call(SCI_DELETERANGE, Call(SCI_GETLINEENDPOSITION, 3),
-         Call(SCI_GETLINEENDPOSITION, 5) - Call(SCI_GETLINEENDPOSITION, 3));
-    EXPECT_EQ(Marks(), "02010");
-    EXPECT_EQ(Call(SCI_GETLINECOUNT), 5);
+    EXPECT_EQ(Marks(), "0200110");
     // What is marked shows as markers 21 (since the save) and 22 (before it).
     EXPECT_EQ(Shown(1), 1 << 22);
-    EXPECT_EQ(Shown(3), 1 << 21);
-    EXPECT_EQ(Shown(0), 0);
-    Call(SCI_RESETMODMARKS);
-    EXPECT_EQ(Marks(), "00000");
+    EXPECT_EQ(Shown(4), 1 << 21);
     EXPECT_EQ(Shown(3), 0);
+    // Deleting them again leaves the saved text: nothing of it is marked since the save.
+    Call(SCI_DELETERANGE, Call(SCI_GETLINEENDPOSITION, 3),
+         Call(SCI_GETLINEENDPOSITION, 5) - Call(SCI_GETLINEENDPOSITION, 3));
+    EXPECT_EQ(Marks(), "02000");
+    EXPECT_EQ(Call(SCI_GETLINECOUNT), 5);
+    EXPECT_EQ(Shown(4), 0);
+    // A saved line deleted shows a mark of its own at the line that took its place.
+    Call(SCI_DELETERANGE, Call(SCI_POSITIONFROMLINE, 2), Call(SCI_POSITIONFROMLINE, 3) - Call(SCI_POSITIONFROMLINE, 2));
+    EXPECT_EQ(Marks(), "0200");
+    EXPECT_EQ(Call(SCI_MARKERGET, 2) & (1 << 23), 1 << 23);
+    EXPECT_EQ(Call(SCI_MODBLOCKSTART, 2), 2);
+    EXPECT_EQ(Call(SCI_MODBLOCKEND, 2), 2);
+    Call(SCI_RESETMODMARKS);
+    EXPECT_EQ(Marks(), "0000");
+    EXPECT_EQ(Call(SCI_MARKERGET, 2) & (1 << 23), 0);
+    EXPECT_EQ(Call(SCI_MODBLOCKSTART, 2), -1);
 }
 
-TEST_F(Markers, SetTextMarksEveryLineAndTypingMarksTheLine) {
+TEST_F(Markers, SetTextMarksEveryNewLineAndTypingMarksTheLine) {
+    // The empty text the component started with has one empty line, which the last
+    // line still is.
     SetText("а\r\nб\r\n");
-    EXPECT_EQ(Marks(), "111");
+    EXPECT_EQ(Marks(), "110");
     Call(SCI_RESETMODMARKS);
     Call(SCI_GOTOPOS, 1);
     SendMessageA(editor, WM_CHAR, 'x', 0);

@@ -1,0 +1,308 @@
+#include "saved_lines.h"
+
+#include <algorithm>
+
+namespace component {
+
+namespace {
+
+// Past this many differences in one stretch the lines between stay unpaired: the trace
+// of the search grows with the square of the differences.
+constexpr std::ptrdiff_t maxDifferences = 1500;
+// A run of paired lines this long holds its pairing through an edit beside it; shorter
+// ones are paired again, up to this many lines on either side of an edit.
+constexpr std::ptrdiff_t longRun = 64;
+constexpr std::ptrdiff_t widenBudget = 2048;
+
+}  // namespace
+
+std::uint64_t LineHash(const char *text, std::size_t length) noexcept {
+    std::uint64_t value = 14695981039346656037ull;
+    for (std::size_t i = 0; i < length; i++) {
+        value ^= static_cast<unsigned char>(text[i]);
+        value *= 1099511628211ull;
+    }
+    return value;
+}
+
+void SavedLines::Take(const LineSource &text) {
+    const std::ptrdiff_t lines = std::max<std::ptrdiff_t>(text.Lines(), 1);
+    savedText.clear();
+    savedStart.assign(1, 0);
+    savedHash.clear();
+    savedHash.reserve(lines);
+    std::string line;
+    for (std::ptrdiff_t i = 0; i < lines; i++) {
+        text.Line(i, line);
+        savedText += line;
+        savedStart.push_back(savedText.size());
+        savedHash.push_back(LineHash(line.data(), line.size()));
+    }
+    hash = savedHash;
+    origin.resize(lines);
+    for (std::ptrdiff_t i = 0; i < lines; i++)
+        origin[i] = static_cast<std::int32_t>(i);
+    dirtyFirst = dirtyLast = -1;
+}
+
+void SavedLines::Reset(const LineSource &text) {
+    Take(text);
+    savedChanged.assign(savedHash.size(), 0);
+}
+
+void SavedLines::Saved(const LineSource &text, const std::uint8_t *marks) {
+    Take(text);
+    savedChanged.assign(savedHash.size(), 0);
+    for (std::size_t i = 0; marks && i < savedChanged.size(); i++)
+        savedChanged[i] = marks[i] != 0;
+}
+
+void SavedLines::SetFromMarks(const LineSource &text, const std::uint8_t *marks, std::ptrdiff_t count) {
+    Take(text);
+    std::string kept;
+    std::vector<std::size_t> keptStart(1, 0);
+    std::vector<std::uint64_t> keptHash;
+    savedChanged.clear();
+    for (std::ptrdiff_t i = 0; i < Count(); i++) {
+        const std::uint8_t mark = i < count ? marks[i] : 0;
+        if (mark == 1) {
+            origin[i] = -1;
+            continue;
+        }
+        origin[i] = static_cast<std::int32_t>(keptHash.size());
+        kept.append(savedText, savedStart[i], savedStart[i + 1] - savedStart[i]);
+        keptStart.push_back(kept.size());
+        keptHash.push_back(hash[i]);
+        savedChanged.push_back(mark == 2);
+    }
+    savedText.swap(kept);
+    savedStart.swap(keptStart);
+    savedHash.swap(keptHash);
+}
+
+void SavedLines::Touch(std::ptrdiff_t first, std::ptrdiff_t last) noexcept {
+    dirtyFirst = dirtyFirst < 0 ? first : std::min(dirtyFirst, first);
+    dirtyLast = std::max(dirtyLast, last);
+}
+
+void SavedLines::Inserted(std::ptrdiff_t line, std::ptrdiff_t linesAdded) {
+    if (origin.empty())
+        return;
+    line = std::clamp<std::ptrdiff_t>(line, 0, Count() - 1);
+    if (linesAdded > 0) {
+        origin.insert(origin.begin() + line + 1, linesAdded, -1);
+        hash.insert(hash.begin() + line + 1, linesAdded, 0);
+        if (dirtyLast > line)
+            dirtyLast += linesAdded;
+        if (dirtyFirst > line)
+            dirtyFirst += linesAdded;
+    }
+    origin[line] = -1;
+    // A line end typed between a carriage return and its line feed moves a line's text
+    // to the line next to the one the change is told at.
+    Touch(std::max<std::ptrdiff_t>(line - 1, 0), std::min(line + std::max<std::ptrdiff_t>(linesAdded, 0) + 1, Count() - 1));
+}
+
+void SavedLines::Deleted(std::ptrdiff_t line, std::ptrdiff_t linesRemoved) {
+    if (origin.empty())
+        return;
+    line = std::clamp<std::ptrdiff_t>(line, 0, Count() - 1);
+    if (linesRemoved > 0) {
+        linesRemoved = std::min(linesRemoved, Count() - 1 - line);
+        origin.erase(origin.begin() + line + 1, origin.begin() + line + 1 + linesRemoved);
+        hash.erase(hash.begin() + line + 1, hash.begin() + line + 1 + linesRemoved);
+        if (dirtyFirst > line)
+            dirtyFirst = std::max(line, dirtyFirst - linesRemoved);
+        if (dirtyLast > line)
+            dirtyLast = std::max(line, dirtyLast - linesRemoved);
+    }
+    origin[line] = -1;
+    Touch(std::max<std::ptrdiff_t>(line - 1, 0), std::min(line + 1, Count() - 1));
+}
+
+bool SavedLines::Update(const LineSource &text, std::ptrdiff_t &first, std::ptrdiff_t &last) {
+    const std::ptrdiff_t lines = std::max<std::ptrdiff_t>(text.Lines(), 1);
+    if (lines != Count()) {
+        // Never expected: the record lost step with the text, so all of it is paired anew.
+        origin.assign(lines, -1);
+        hash.assign(lines, 0);
+        Touch(0, lines - 1);
+    }
+    if (!Dirty())
+        return false;
+    std::ptrdiff_t lo = std::clamp<std::ptrdiff_t>(dirtyFirst, 0, lines - 1);
+    std::ptrdiff_t hi = std::clamp<std::ptrdiff_t>(dirtyLast, lo, lines - 1);
+    dirtyFirst = dirtyLast = -1;
+    std::string line;
+    for (std::ptrdiff_t i = lo; i <= hi; i++) {
+        text.Line(i, line);
+        hash[i] = LineHash(line.data(), line.size());
+        origin[i] = -1;
+    }
+    Widen(lo, hi);
+    const std::ptrdiff_t savedFirst = lo > 0 ? origin[lo - 1] + 1 : 0;
+    const std::ptrdiff_t savedEnd = hi + 1 < lines ? origin[hi + 1] : SavedCount();
+    Pair(lo, hi + 1, savedFirst, savedEnd);
+    first = lo;
+    // The line below may have a deletion above it now, or none.
+    last = std::min(hi + 1, lines - 1);
+    return true;
+}
+
+void SavedLines::Widen(std::ptrdiff_t &lo, std::ptrdiff_t &hi) const noexcept {
+    const std::ptrdiff_t lines = Count();
+    // Unpaired lines next to the edited ones are paired again with them. So are short
+    // runs of paired lines beyond them and the changed lines past those: such a run may
+    // pair with other saved lines once the edit is made (a few lines that repeat, moved
+    // over or back), while a long run stays where it is.
+    std::ptrdiff_t budget = widenBudget;
+    while (lo > 0 && origin[lo - 1] < 0)
+        lo--;
+    while (lo > 0 && budget > 0) {
+        std::ptrdiff_t run = lo - 1;
+        while (run > 0 && origin[run - 1] >= 0 && origin[run - 1] + 1 == origin[run] && lo - run < longRun)
+            run--;
+        if (lo - run >= longRun)
+            break;
+        budget -= lo - run;
+        lo = run;
+        while (lo > 0 && origin[lo - 1] < 0)
+            lo--;
+    }
+    budget = widenBudget;
+    while (hi + 1 < lines && origin[hi + 1] < 0)
+        hi++;
+    while (hi + 1 < lines && budget > 0) {
+        std::ptrdiff_t run = hi + 1;
+        while (run + 1 < lines && origin[run + 1] >= 0 && origin[run] + 1 == origin[run + 1] &&
+               run - hi < longRun)
+            run++;
+        if (run - hi >= longRun)
+            break;
+        budget -= run - hi;
+        hi = run;
+        while (hi + 1 < lines && origin[hi + 1] < 0)
+            hi++;
+    }
+}
+
+void SavedLines::Pair(std::ptrdiff_t first, std::ptrdiff_t end, std::ptrdiff_t savedFirst,
+                      std::ptrdiff_t savedEnd) {
+    while (first < end && savedFirst < savedEnd && hash[first] == savedHash[savedFirst])
+        origin[first++] = static_cast<std::int32_t>(savedFirst++);
+    while (first < end && savedFirst < savedEnd && hash[end - 1] == savedHash[savedEnd - 1])
+        origin[--end] = static_cast<std::int32_t>(--savedEnd);
+    std::fill(origin.begin() + first, origin.begin() + end, -1);
+    if (first == end || savedFirst == savedEnd)
+        return;
+
+    // The shortest edit script (Myers): x runs over the edited lines, y over the saved.
+    const std::uint64_t *a = hash.data() + first;
+    const std::uint64_t *b = savedHash.data() + savedFirst;
+    const std::ptrdiff_t n = end - first;
+    const std::ptrdiff_t m = savedEnd - savedFirst;
+    const std::ptrdiff_t limit = std::min(n + m, maxDifferences);
+    std::vector<std::ptrdiff_t> v(2 * limit + 3, 0);
+    const std::ptrdiff_t mid = limit + 1;
+    // trace[d * d + d + k] is v[k] as the round d began, for k in [-d, d].
+    std::vector<std::ptrdiff_t> trace;
+    std::ptrdiff_t found = -1;
+    for (std::ptrdiff_t d = 0; d <= limit && found < 0; d++) {
+        trace.insert(trace.end(), v.begin() + mid - d, v.begin() + mid + d + 1);
+        for (std::ptrdiff_t k = -d; k <= d; k += 2) {
+            std::ptrdiff_t x = k == -d || (k != d && v[mid + k - 1] < v[mid + k + 1]) ? v[mid + k + 1]
+                                                                                       : v[mid + k - 1] + 1;
+            std::ptrdiff_t y = x - k;
+            while (x < n && y < m && a[x] == b[y]) {
+                x++;
+                y++;
+            }
+            v[mid + k] = x;
+            if (x >= n && y >= m) {
+                found = d;
+                break;
+            }
+        }
+    }
+    if (found < 0)
+        return;
+    std::ptrdiff_t x = n;
+    std::ptrdiff_t y = m;
+    for (std::ptrdiff_t d = found; d > 0; d--) {
+        const std::ptrdiff_t *before = trace.data() + d * d + d;
+        const std::ptrdiff_t k = x - y;
+        const bool down = k == -d || (k != d && before[k - 1] < before[k + 1]);
+        const std::ptrdiff_t fromK = down ? k + 1 : k - 1;
+        const std::ptrdiff_t fromX = before[fromK];
+        const std::ptrdiff_t stepX = down ? fromX : fromX + 1;
+        while (x > stepX) {
+            x--;
+            y--;
+            origin[first + x] = static_cast<std::int32_t>(savedFirst + y);
+        }
+        x = fromX;
+        y = fromX - fromK;
+    }
+    while (x > 0 && y > 0) {
+        x--;
+        y--;
+        origin[first + x] = static_cast<std::int32_t>(savedFirst + y);
+    }
+}
+
+std::uint8_t SavedLines::Mark(std::ptrdiff_t line) const noexcept {
+    if (line < 0 || line >= Count())
+        return 0;
+    const std::int32_t saved = origin[line];
+    if (saved < 0)
+        return 1;
+    return savedChanged[saved] ? 2 : 0;
+}
+
+bool SavedLines::Gap(std::ptrdiff_t line) const noexcept {
+    ChangedBlock block;
+    if (line < 0 || line >= Count() || origin[line] < 0)
+        return false;
+    return BlockAt(line, block) || (line == Count() - 1 && BlockAt(Count(), block));
+}
+
+bool SavedLines::BlockAt(std::ptrdiff_t line, ChangedBlock &block) const noexcept {
+    const std::ptrdiff_t lines = Count();
+    if (line < 0 || line > lines || lines == 0)
+        return false;
+    if (line == lines) {
+        // Below the last line.
+        if (origin[lines - 1] < 0 || origin[lines - 1] + 1 >= SavedCount())
+            return false;
+        block = {lines, lines, origin[lines - 1] + 1, SavedCount()};
+        return true;
+    }
+    if (origin[line] < 0) {
+        std::ptrdiff_t first = line;
+        while (first > 0 && origin[first - 1] < 0)
+            first--;
+        std::ptrdiff_t end = line + 1;
+        while (end < lines && origin[end] < 0)
+            end++;
+        block = {first, end, first > 0 ? origin[first - 1] + 1 : 0, end < lines ? origin[end] : SavedCount()};
+        return true;
+    }
+    const std::ptrdiff_t above = line > 0 ? origin[line - 1] : -1;
+    if ((above >= 0 || line == 0) && above + 1 < origin[line]) {
+        block = {line, line, above + 1, origin[line]};
+        return true;
+    }
+    return false;
+}
+
+std::string SavedLines::SavedText(const ChangedBlock &block) const {
+    std::string text;
+    for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(block.savedFirst, 0);
+         i < std::min(block.savedEnd, SavedCount()); i++) {
+        text.append(savedText, savedStart[i], savedStart[i + 1] - savedStart[i]);
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace component

@@ -1,0 +1,91 @@
+// The text as it was saved, kept beside the edited one, and which line of the edited text
+// is which saved line: a line diff that an edit brings up to date only where it reached,
+// between the nearest lines above and below that still pair with saved ones.
+#ifndef COMPONENT_SAVED_LINES_H
+#define COMPONENT_SAVED_LINES_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace component {
+
+// The edited text, a line at a time (without its line end).
+class LineSource {
+public:
+    virtual std::ptrdiff_t Lines() const = 0;
+    virtual void Line(std::ptrdiff_t line, std::string &text) const = 0;
+
+protected:
+    ~LineSource() = default;
+};
+
+// A block of changed lines: edited lines [first, end) stand where saved lines
+// [savedFirst, savedEnd) stood. A place where saved lines were deleted has first == end.
+struct ChangedBlock {
+    std::ptrdiff_t first = -1;
+    std::ptrdiff_t end = -1;
+    std::ptrdiff_t savedFirst = -1;
+    std::ptrdiff_t savedEnd = -1;
+};
+
+class SavedLines {
+public:
+    // The lines of `text` are the saved and the opening text alike.
+    void Reset(const LineSource &text);
+    // The lines of `text` are the saved text now; those whose mark is not 0 differ from
+    // the opening text.
+    void Saved(const LineSource &text, const std::uint8_t *marks);
+    // The saved text as the marks tell it: lines marked 1 are new, the others are saved
+    // lines (marked 2: changed before the last save). Deleted lines are not known.
+    void SetFromMarks(const LineSource &text, const std::uint8_t *marks, std::ptrdiff_t count);
+
+    // The edited text changed: as ModMarks::Inserted and Deleted.
+    void Inserted(std::ptrdiff_t line, std::ptrdiff_t linesAdded);
+    void Deleted(std::ptrdiff_t line, std::ptrdiff_t linesRemoved);
+    // Lines of the edited text whose pairing must be found again.
+    bool Dirty() const noexcept { return dirtyFirst >= 0; }
+
+    // Pairs the lines edited since the last update again. Lines [first, last] may have
+    // another mark now; Mark and Gap tell them.
+    bool Update(const LineSource &text, std::ptrdiff_t &first, std::ptrdiff_t &last);
+
+    // 0 the line equals its saved line and that the opening one, 1 it is no saved
+    // line, 2 it is a saved line that was changed before the save.
+    std::uint8_t Mark(std::ptrdiff_t line) const noexcept;
+    // Saved lines were deleted right above the line (or below the last line).
+    bool Gap(std::ptrdiff_t line) const noexcept;
+    // The changed block at a line, or a deletion place there (the line after the last
+    // one: the saved lines deleted below it); false when the line is unchanged and no
+    // saved lines were deleted at it.
+    bool BlockAt(std::ptrdiff_t line, ChangedBlock &block) const noexcept;
+    // The saved lines of a block, each with "\r\n" after it.
+    std::string SavedText(const ChangedBlock &block) const;
+    std::ptrdiff_t SavedCount() const noexcept { return static_cast<std::ptrdiff_t>(savedHash.size()); }
+    std::ptrdiff_t Count() const noexcept { return static_cast<std::ptrdiff_t>(origin.size()); }
+
+private:
+    void Take(const LineSource &text);
+    void Touch(std::ptrdiff_t first, std::ptrdiff_t last) noexcept;
+    // The edited lines [lo, hi] widened to those whose pairing an edit there may change.
+    void Widen(std::ptrdiff_t &lo, std::ptrdiff_t &hi) const noexcept;
+    // Pairs edited lines [first, end) with saved lines [savedFirst, savedEnd).
+    void Pair(std::ptrdiff_t first, std::ptrdiff_t end, std::ptrdiff_t savedFirst, std::ptrdiff_t savedEnd);
+
+    std::string savedText;
+    std::vector<std::size_t> savedStart;  // a line's start in savedText, and the end
+    std::vector<std::uint64_t> savedHash;
+    std::vector<std::uint8_t> savedChanged;  // the saved line differs from the opening one
+    // A value per edited line: its text's hash, and the saved line it is (-1: none).
+    std::vector<std::uint64_t> hash;
+    std::vector<std::int32_t> origin;
+    std::ptrdiff_t dirtyFirst = -1;
+    std::ptrdiff_t dirtyLast = -1;
+};
+
+std::uint64_t LineHash(const char *text, std::size_t length) noexcept;
+
+}  // namespace component
+
+#endif
