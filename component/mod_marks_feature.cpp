@@ -18,6 +18,34 @@ namespace {
 
 constexpr unsigned int modMask = (1u << markerModified) | (1u << markerSaved) | (1u << markerDeleted);
 
+// The lines of a NUL-terminated text, split at CR LF, CR or LF as Scintilla splits them.
+class TextLines : public LineSource {
+public:
+    explicit TextLines(const char *text) {
+        starts.push_back(0);
+        std::size_t i = 0;
+        for (; text[i]; i++) {
+            if (text[i] == '\r' || text[i] == '\n') {
+                ends.push_back(i);
+                if (text[i] == '\r' && text[i + 1] == '\n')
+                    i++;
+                starts.push_back(i + 1);
+            }
+        }
+        ends.push_back(i);
+        whole = text;
+    }
+    std::ptrdiff_t Lines() const override { return static_cast<std::ptrdiff_t>(starts.size()); }
+    void Line(std::ptrdiff_t line, std::string &text) const override {
+        text.assign(whole + starts[line], ends[line] - starts[line]);
+    }
+
+private:
+    const char *whole = nullptr;
+    std::vector<std::size_t> starts;
+    std::vector<std::size_t> ends;
+};
+
 // The document's lines without their line ends.
 class DocumentLines : public LineSource {
 public:
@@ -84,6 +112,18 @@ bool ModMarksFeature::Handle(const Msg &m, sptr_t &result) {
     case SCI_MODBLOCKEND:
         Refresh();
         result = BlockEdge(static_cast<int>(m.wParam), m.msg == SCI_MODBLOCKEND);
+        return true;
+    case SCI_GETSAVEDTEXT: {
+        Refresh();
+        const std::string text = saved.SavedWhole();
+        if (char *buffer = reinterpret_cast<char *>(m.lParam)) {
+            std::memcpy(buffer, text.c_str(), text.size() + 1);
+        }
+        result = static_cast<sptr_t>(text.size());
+        return true;
+    }
+    case SCI_SETSAVEDTEXT:
+        result = SetSavedText(reinterpret_cast<const void *>(m.wParam), reinterpret_cast<const char *>(m.lParam));
         return true;
     case SCI_GETSAVEDBLOCK:
         Refresh();
@@ -218,6 +258,20 @@ sptr_t ModMarksFeature::SetModMarks(const void *block) {
     marks.Set(static_cast<const std::uint8_t *>(block), static_cast<std::ptrdiff_t>(available));
     if (const Scintilla::Internal::Document *doc = host.Doc())
         saved.SetFromMarks(DocumentLines(*doc), marks.Data(), marks.Count());
+    return 1;
+}
+
+sptr_t ModMarksFeature::SetSavedText(const void *block, const char *text) {
+    const Scintilla::Internal::Document *doc = host.Doc();
+    if (!text || !doc)
+        return 0;
+    const std::uint8_t *marksGiven = static_cast<const std::uint8_t *>(block);
+    const std::ptrdiff_t count = block ? static_cast<std::ptrdiff_t>(_msize(const_cast<void *>(block))) : 0;
+    Refresh();
+    saved.SetSaved(TextLines(text), DocumentLines(*doc), marksGiven, count);
+    marks.Reset();
+    for (std::ptrdiff_t line = 0; line < marks.Count(); line++)
+        marks.SetLine(line, saved.Mark(line), saved.Gap(line));
     return 1;
 }
 

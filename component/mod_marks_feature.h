@@ -29,6 +29,7 @@ private:
     // The changed block at a line: where it starts or ends, or its saved text.
     sptr_t BlockEdge(std::ptrdiff_t line, bool end);
     sptr_t GetSavedBlock(std::ptrdiff_t line, char *buffer);
+    sptr_t SetSavedText(const void *block, const char *text);
     sptr_t SetModMarks(const void *block);
     void DefineMarkers();
     // Brings the markers of the stale lines among `first` to `last` in line with the marks.

@@ -80,6 +80,34 @@ void SavedLines::SetFromMarks(const LineSource &text, const std::uint8_t *marks,
     savedHash.swap(keptHash);
 }
 
+void SavedLines::SetSaved(const LineSource &saved, const LineSource &text, const std::uint8_t *marks,
+                          std::ptrdiff_t count) {
+    Take(saved);
+    savedChanged.assign(savedHash.size(), 0);
+    const std::string savedWhole = savedText;
+    const std::vector<std::size_t> starts = savedStart;
+    const std::vector<std::uint64_t> hashes = savedHash;
+    Take(text);
+    savedText = savedWhole;
+    savedStart = starts;
+    savedHash = hashes;
+    Pair(0, Count(), 0, SavedCount());
+    for (std::ptrdiff_t i = 0; marks && i < std::min(count, Count()); i++) {
+        if (marks[i] == 2 && origin[i] >= 0)
+            savedChanged[origin[i]] = 1;
+    }
+}
+
+std::string SavedLines::SavedWhole() const {
+    std::string text;
+    for (std::ptrdiff_t i = 0; i < SavedCount(); i++) {
+        if (i > 0)
+            text += "\r\n";
+        text.append(savedText, savedStart[i], savedStart[i + 1] - savedStart[i]);
+    }
+    return text;
+}
+
 void SavedLines::Touch(std::ptrdiff_t first, std::ptrdiff_t last) noexcept {
     dirtyFirst = dirtyFirst < 0 ? first : std::min(dirtyFirst, first);
     dirtyLast = std::max(dirtyLast, last);

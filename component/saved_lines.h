@@ -41,6 +41,14 @@ public:
     // lines (marked 2: changed before the last save). Deleted lines are not known.
     void SetFromMarks(const LineSource &text, const std::uint8_t *marks, std::ptrdiff_t count);
 
+    // The lines of `saved` are the saved text, paired with those of `text` by a diff of
+    // the whole; a line marked 2 in `marks` that pairs takes its saved line as changed
+    // before the save.
+    void SetSaved(const LineSource &saved, const LineSource &text, const std::uint8_t *marks,
+                  std::ptrdiff_t count);
+    // The saved text, its lines each but the last ending in "\r\n".
+    std::string SavedWhole() const;
+
     // The edited text changed: as ModMarks::Inserted and Deleted.
     void Inserted(std::ptrdiff_t line, std::ptrdiff_t linesAdded);
     void Deleted(std::ptrdiff_t line, std::ptrdiff_t linesRemoved);

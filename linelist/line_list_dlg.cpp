@@ -10,6 +10,9 @@ namespace {
 // Lines shown in the preview before and after the selected one.
 const int nPreviewBefore = 5;
 const int nPreviewAfter = 6;
+// A changed block's preview: the lines around it and at most so many of its own.
+const int nBlockPreviewAround = 2;
+const int nBlockPreviewLines = 5;
 
 }  // namespace
 
@@ -114,7 +117,34 @@ void CLineListDlg::OnSelChange() {
     const int nLine = static_cast<int>(m_wndList.GetItemData(nItem));
     m_nLine = nLine;
 
+    if (!m_bBookmarks && m_pEditor && ShowChangedBlock(nLine))
+        return;
     ShowLinePreview(m_wndPreview, m_pDoc, nLine, nPreviewBefore, nPreviewAfter);
+}
+
+// A line changed since the save: its block as it is now, a few lines around it, and
+// below them the block's lines as they were saved.
+BOOL CLineListDlg::ShowChangedBlock(int nLine) {
+    const int nFirst = static_cast<int>(m_pEditor->SendSciMessage(SCI_MODBLOCKSTART, nLine, 0));
+    if (nFirst < 0)
+        return FALSE;
+    const int nEnd = static_cast<int>(m_pEditor->SendSciMessage(SCI_MODBLOCKEND, nLine, 0));
+    const int nLength = static_cast<int>(m_pEditor->SendSciMessage(SCI_GETSAVEDBLOCK, nLine, 0));
+    CString strTail = "---- сохранено: ----\r\n";
+    if (nLength > 0) {
+        CString strSaved;
+        m_pEditor->SendSciMessage(SCI_GETSAVEDBLOCK, nLine,
+                                  reinterpret_cast<LPARAM>(strSaved.GetBuffer(nLength + 1)));
+        strSaved.ReleaseBuffer(nLength);
+        strTail += strSaved;
+    } else {
+        strTail += "(строк не было)";
+    }
+    int nAfter = nEnd - nLine;
+    if (nAfter > nBlockPreviewLines)
+        nAfter = nBlockPreviewLines;
+    ShowLinePreview(m_wndPreview, m_pDoc, nLine, nBlockPreviewAround, nAfter + nBlockPreviewAround, strTail);
+    return TRUE;
 }
 
 void CLineListDlg::OnDblClk() {

@@ -43,4 +43,5 @@ private:
     void FillReferences();
     int FirstLine();
     int NextLine(int nLine);
+    BOOL ShowChangedBlock(int nLine);
 };

@@ -5,7 +5,7 @@
 namespace {
 
 void ShowLines(CEdit &wndPreview, int nLineCount, const std::function<CString(int)> &line, int nLine,
-               int nBefore, int nAfter) {
+               int nBefore, int nAfter, LPCSTR pszTail = "") {
     int nFirst = nLine - nBefore;
     if (nFirst < 0)
         nFirst = 0;
@@ -24,6 +24,7 @@ void ShowLines(CEdit &wndPreview, int nLineCount, const std::function<CString(in
         if (k == nLine)
             nSelEnd = strPreview.GetLength() - 2;
     }
+    strPreview += pszTail;
     wndPreview.SetWindowText(strPreview);
     wndPreview.SetSel(nSelStart, nSelEnd);
 }
@@ -34,11 +35,12 @@ CString DocumentLine(CTextDocument *pDoc, int nLine) {
     return static_cast<CBodyTextDoc *>(pDoc)->GetLineAsString(nLine);
 }
 
-void ShowLinePreview(CEdit &wndPreview, CTextDocument *pDoc, int nLine, int nBefore, int nAfter) {
+void ShowLinePreview(CEdit &wndPreview, CTextDocument *pDoc, int nLine, int nBefore, int nAfter,
+                     LPCSTR pszTail) {
     if (!pDoc)
         return;
     ShowLines(wndPreview, pDoc->GetLineCount(), [pDoc](int k) { return DocumentLine(pDoc, k); }, nLine, nBefore,
-              nAfter);
+              nAfter, pszTail);
 }
 
 void ShowLinePreview(CEdit &wndPreview, const CModuleLines &lines, int nLine, int nBefore, int nAfter) {

@@ -11,7 +11,9 @@
 // The text of a line without its line end.
 CString DocumentLine(CTextDocument *pDoc, int nLine);
 
-// Lines nLine - nBefore to nLine + nAfter - 1, as far as the document goes.
-void ShowLinePreview(CEdit &wndPreview, CTextDocument *pDoc, int nLine, int nBefore, int nAfter);
+// Lines nLine - nBefore to nLine + nAfter - 1, as far as the document goes, and then
+// pszTail.
+void ShowLinePreview(CEdit &wndPreview, CTextDocument *pDoc, int nLine, int nBefore, int nAfter,
+                     LPCSTR pszTail = "");
 // The same from a text no document holds.
 void ShowLinePreview(CEdit &wndPreview, const CModuleLines &lines, int nLine, int nBefore, int nAfter);

@@ -35,6 +35,7 @@
 #define ID_EDITOR_MODIFIED_LIST 20075
 #define ID_EDITOR_RELOAD 20076
 #define ID_EDITOR_COLOUR_BLOCK 20077
+#define ID_EDITOR_REVERT_BLOCK 20078
 
 // Navigation by procedure, handled by the active editor view.
 #define ID_EDITOR_PROCEDURE_LIST 20080

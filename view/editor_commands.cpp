@@ -13,6 +13,7 @@
 #include "settings/settings.h"
 #include "view/colour_block.h"
 #include "view/modified_blocks.h"
+#include "view/saved_block.h"
 
 namespace {
 
@@ -139,6 +140,11 @@ void HighlightWithColour(CVexiloView &view) {
     pDoc->Replace(edit.text.c_str());
 }
 
+// The saved text of the changed block at the caret.
+void RevertBlockAtCaret(CVexiloView &view) {
+    view.RevertSavedBlockAt(view.m_wndEditor.GetCurrentLine());
+}
+
 // The commands that select what the user asked to have selected: the host's select all
 // and the editor's select block. Every other command that moves the host's caret (find,
 // go to line, a bookmark) selects for the user nothing of the user's choosing.
@@ -202,7 +208,37 @@ void CVexiloView::OnEditorCommand(UINT nID) {
     case ID_EDITOR_COLOUR_BLOCK:
         HighlightWithColour(*this);
         break;
+    case ID_EDITOR_REVERT_BLOCK:
+        RevertBlockAtCaret(*this);
+        break;
     }
+}
+
+// The block's saved lines go back through the host, as one change of its own that its
+// undo takes back and that every view of the document follows.
+void CVexiloView::RevertSavedBlockAt(int nLine) {
+    CTextDocument *pDoc = GetDocument();
+    if (!pDoc)
+        return;
+    const int nLines = Sci(*this, SCI_GETLINECOUNT);
+    int nFirst = Sci(*this, SCI_MODBLOCKSTART, nLine);
+    // On the last line, the saved lines deleted below it count as its block too.
+    if (nFirst < 0 && nLine == nLines - 1) {
+        nLine = nLines;
+        nFirst = Sci(*this, SCI_MODBLOCKSTART, nLine);
+    }
+    if (nFirst < 0)
+        return;
+    const int nEnd = Sci(*this, SCI_MODBLOCKEND, nLine);
+    std::string strSaved(static_cast<size_t>(Sci(*this, SCI_GETSAVEDBLOCK, nLine)), '\0');
+    SendSciMessage(SCI_GETSAVEDBLOCK, nLine, reinterpret_cast<LPARAM>(&strSaved[0]));
+    const saved_block::Edit edit = saved_block::Revert(
+        nFirst, nEnd, nLines, [this](int n) { return LineLength(*this, n); }, strSaved);
+    const CPoint ptFrom(edit.from.nCol, edit.from.nLine);
+    const CPoint ptTo(edit.to.nCol, edit.to.nLine);
+    MoveCaret(ptFrom, ptTo, TRUE);
+    pDoc->SetSel(ptFrom, ptTo);
+    pDoc->Replace(edit.text.c_str());
 }
 
 void CVexiloView::OnUpdateReadOnly(CCmdUI *pCmdUI) {

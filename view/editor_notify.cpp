@@ -7,6 +7,7 @@
 #include "settings/settings.h"
 #include "view/commented_blocks.h"
 #include "view/fold_hint.h"
+#include "view/saved_block.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ BOOL CVexiloView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT *pResult) {
         break;
     case SCN_DWELLSTART:
         ShowBlockFaultTip(static_cast<int>(pScn->position));
+        OnSciDwellStart(*pScn);
         break;
     case SCN_DWELLEND:
     case SCN_CALLTIPCLICK:
@@ -82,7 +84,9 @@ void CVexiloView::OnSciModifyAttemptRO(const SCNotification &) {
 
 void CVexiloView::OnSciMarginClick(const SCNotification &scn) {
     const int nPos = static_cast<int>(scn.position);
-    if (scn.margin == nBookmarkMargin) {
+    if (scn.margin == nBookmarkMargin && (scn.modifiers & SCMOD_ALT)) {
+        RevertSavedBlockAt(static_cast<int>(m_wndEditor.SendSciMessage(SCI_LINEFROMPOSITION, nPos)));
+    } else if (scn.margin == nBookmarkMargin) {
         ToggleBookmarkAt(nPos);
     } else if (scn.margin == nFoldMargin) {
         const BOOL bShift = (scn.modifiers & SCMOD_SHIFT) != 0;
@@ -154,6 +158,33 @@ void CVexiloView::OnSciFoldHint(const SCNotification &scn) {
     text.resize(static_cast<size_t>(nEnd - nStart));
     FoldHintTipText(text);
     m_wndEditor.SendSciMessage(SCI_CALLTIPSHOW, nTip, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+// Resting on a changed line's marker shows what the block's lines were when saved, in
+// the fold hint's call tip and within its line limit.
+void CVexiloView::OnSciDwellStart(const SCNotification &scn) {
+    const int nMarginLeft = static_cast<int>(m_wndEditor.SendSciMessage(SCI_GETMARGINWIDTHN, 0));
+    const int nMarginRight = nMarginLeft + static_cast<int>(m_wndEditor.SendSciMessage(SCI_GETMARGINWIDTHN, nBookmarkMargin));
+    if (scn.x < nMarginLeft || scn.x >= nMarginRight)
+        return;
+    const int nPos = static_cast<int>(m_wndEditor.SendSciMessage(SCI_POSITIONFROMPOINT, scn.x, scn.y));
+    int nLine = static_cast<int>(m_wndEditor.SendSciMessage(SCI_LINEFROMPOSITION, nPos));
+    const int nLines = static_cast<int>(m_wndEditor.SendSciMessage(SCI_GETLINECOUNT));
+    int nFirst = static_cast<int>(m_wndEditor.SendSciMessage(SCI_MODBLOCKSTART, nLine));
+    if (nFirst < 0 && nLine == nLines - 1)
+        nFirst = static_cast<int>(m_wndEditor.SendSciMessage(SCI_MODBLOCKSTART, ++nLine));
+    if (nFirst < 0)
+        return;
+    const bool bDeletion = m_wndEditor.SendSciMessage(SCI_MODBLOCKEND, nLine) == nFirst;
+    std::string strSaved(static_cast<size_t>(m_wndEditor.SendSciMessage(SCI_GETSAVEDBLOCK, nLine)), '\0');
+    m_wndEditor.SendSciMessage(SCI_GETSAVEDBLOCK, nLine, reinterpret_cast<LPARAM>(&strSaved[0]));
+    const unsigned int nLimit = g_pSettings->FoldHintLinesCount;
+    const int nMaxLines = nLimit != 0 && nLimit < static_cast<unsigned int>(nFoldHintMaxLines)
+                              ? static_cast<int>(nLimit) : nFoldHintMaxLines;
+    const std::string strTip = saved_block::TipText(strSaved, bDeletion, nMaxLines);
+    const int nTipLine = nLine < nLines ? nLine : nLines - 1;
+    m_wndEditor.SendSciMessage(SCI_CALLTIPSHOW, m_wndEditor.SendSciMessage(SCI_POSITIONFROMLINE, nTipLine),
+                               reinterpret_cast<LPARAM>(strTip.c_str()));
 }
 
 // A rectangle's carets can move without a report of the selection: laid out again

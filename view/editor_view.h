@@ -87,6 +87,8 @@ public:
     // instead of passing it on to the component.
     void FocusHostEditor();
     void MarkModifiedLinesSaved();
+    // The changed block at the line back as it was saved (view/editor_commands.cpp).
+    void RevertSavedBlockAt(int nLine);
     // No copy between the two sides is under way: every flag that a copy clears for
     // the length of its call is set.
     BOOL IsSyncIdle() const;
@@ -188,6 +190,7 @@ private:
     void OnSciCancelCallTip(const SCNotification &scn);
     void OnSciZoom(const SCNotification &scn);
     void OnSciFoldHint(const SCNotification &scn);
+    void OnSciDwellStart(const SCNotification &scn);
     void OnSciPainted(const SCNotification &scn);
     void OnSciAutoCSelection(const SCNotification &scn);
     // The completion list, the parameter tip and the occurrences (view/completion.cpp).

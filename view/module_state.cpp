@@ -24,6 +24,23 @@ void *NewFoldStateBlock() {
     return std::calloc(1, nFoldStateBlock);
 }
 
+// The text the component's markers are against, in a block of the C heap, or null.
+char *TakeSavedText(CVexiloView &view) {
+    const size_t nLength = static_cast<size_t>(view.SendSciMessage(SCI_GETSAVEDTEXT, 0, 0));
+    char *pText = static_cast<char *>(std::malloc(nLength + 1));
+    if (pText)
+        view.SendSciMessage(SCI_GETSAVEDTEXT, 0, reinterpret_cast<LPARAM>(pText));
+    return pText;
+}
+
+// The markers given back: against the saved text when there is one, else as they were.
+void GiveModMarks(CVexiloView &view, void *pMarks, const char *pSavedText) {
+    if (pSavedText)
+        view.SendSciMessage(SCI_SETSAVEDTEXT, reinterpret_cast<WPARAM>(pMarks), reinterpret_cast<LPARAM>(pSavedText));
+    else if (pMarks)
+        view.SendSciMessage(SCI_SETMODMARKS, reinterpret_cast<WPARAM>(pMarks), 0);
+}
+
 // The fold state of one component handed to another through a fresh block.
 void CopyFoldState(CVexiloView &from, CVexiloView &to) {
     void *pBlock = NewFoldStateBlock();
@@ -41,6 +58,9 @@ void CopyFoldState(CVexiloView &from, CVexiloView &to) {
 // Stored markers of lines modified since the last save become markers of lines
 // modified before it.
 void MarkStoredLinesSaved(ModuleState &state) {
+    // The text saved now is the document's: the markers are against the unmarked lines.
+    std::free(state.pSavedText);
+    state.pSavedText = NULL;
     BYTE *pMarks = static_cast<BYTE *>(state.pLineMarks);
     if (!pMarks)
         return;
@@ -82,6 +102,7 @@ void DropModuleState(const CString &strKey) {
     g_mapModuleStates.RemoveKey(strKey);
     std::free(pState->pFoldState);
     std::free(pState->pLineMarks);
+    std::free(pState->pSavedText);
     std::free(pState);
 }
 
@@ -143,8 +164,7 @@ void CVexiloView::RestoreModuleState() {
         } else if (pState->bClosed) {
             if (pState->pFoldState)
                 SendSciMessage(SCI_SETFOLDSTATE, reinterpret_cast<WPARAM>(pState->pFoldState), 0);
-            if (pState->pLineMarks)
-                SendSciMessage(SCI_SETMODMARKS, reinterpret_cast<WPARAM>(pState->pLineMarks), 0);
+            GiveModMarks(*this, pState->pLineMarks, pState->pSavedText);
         } else {
             m_wndEditor.FoldOnOpen();
             SendSciMessage(SCI_RESETMODMARKS, 0, 0);
@@ -172,10 +192,11 @@ void CVexiloView::RestoreModuleState() {
     CView *pFirst = pos ? pDoc->GetNextView(pos) : NULL;
     if (pFirst && pFirst != this && pFirst->GetRuntimeClass() == RUNTIME_CLASS(CVexiloView)) {
         CVexiloView &first = *static_cast<CVexiloView *>(pFirst);
-        if (void *pMarks = TakeModMarks(first, nLines)) {
-            SendSciMessage(SCI_SETMODMARKS, reinterpret_cast<WPARAM>(pMarks), 0);
-            std::free(pMarks);
-        }
+        void *pMarks = TakeModMarks(first, nLines);
+        char *pSavedText = TakeSavedText(first);
+        GiveModMarks(*this, pMarks, pSavedText);
+        std::free(pMarks);
+        std::free(pSavedText);
         CopyFoldState(first, *this);
     }
     ShowHostBookmarks();
@@ -199,8 +220,12 @@ void CVexiloView::StoreModuleState() {
     std::free(pState->pLineMarks);
     pState->pLineMarks = NULL;
     const int nLines = pDoc->GetLineCount();
-    if (nLines > 0)
+    std::free(pState->pSavedText);
+    pState->pSavedText = NULL;
+    if (nLines > 0) {
         pState->pLineMarks = TakeModMarks(*this, nLines);
+        pState->pSavedText = TakeSavedText(*this);
+    }
     pState->bStored = 1;
     pState->bClosed = 1;
     pState->nLineCount = nLines;

@@ -16,6 +16,8 @@ struct ModuleState {
     int bNoConfigID;
     void *pFoldState;  // the component's fold-state block (C heap)
     void *pLineMarks;  // one marker byte a line (C heap), or null
+    char *pSavedText;  // the text saved last, which the markers are against (C heap), or
+                       // null: the lines the markers leave unmarked
 };
 
 // ModuleKey -> ModuleState*; the map owns its records.

@@ -50,6 +50,13 @@
 // The saved lines of that block, each ending in "\r\n", into buffer lParam (with a NUL
 // after them) when it is not 0; returns their length.
 #define SCI_GETSAVEDBLOCK 4052
+// The saved text whole (its lines joined by "\r\n") into buffer lParam with a NUL after
+// it when lParam is not 0; returns its length.
+#define SCI_GETSAVEDTEXT 4053
+// The saved text becomes the NUL-terminated lParam, paired with the text by a diff of the
+// whole; the markers follow, and a line marked 2 in block wParam (C heap, or 0) that is
+// a saved line counts as changed before the save.
+#define SCI_SETSAVEDTEXT 4054
 
 // Sent as WM_NOTIFY when the mouse rests on the hint field of a collapsed block:
 // line = the header line, position = its start.

@@ -70,14 +70,14 @@ TEST_F(Attach, MainMenu) {
     for (int i = 0; i < GetMenuItemCount(hPopup); i++)
         ids.push_back(GetMenuItemID(hPopup, i));
     const std::vector<UINT> expected = {20066, 20065, 20067, 20068, 20069, 20070,
-                                        20073, 0,     20074, 20075, 20077, 0,
+                                        20073, 20078, 0,     20074, 20075, 20077, 0,
                                         20080, 20081, 20082, 20083, 0,     20084,
                                         20085, 0,     20060};
     EXPECT_EQ(expected, ids);
     EXPECT_EQ("Cвернуть/развернуть текущий вместе с внутренними (Ctrl+Click)",
               MenuItemText(hPopup, 3));
-    EXPECT_EQ("Следующая непарная конструкция\tF8", MenuItemText(hPopup, 17));
-    EXPECT_EQ("Настройки...", MenuItemText(hPopup, 20));
+    EXPECT_EQ("Следующая непарная конструкция\tF8", MenuItemText(hPopup, 18));
+    EXPECT_EQ("Настройки...", MenuItemText(hPopup, 21));
 
     EXPECT_TRUE(SettingsCommandHandled(&pTarget));
     EXPECT_TRUE(pTarget != NULL && pTarget->IsKindOf(RUNTIME_CLASS(CModule7)));

@@ -84,7 +84,7 @@ TEST_P(FailedSave, HostSaysSoFileStaysAndLinesStayModified) {
     pView->SendSciMessage(SCI_INSERTTEXT, pView->SendSciMessage(SCI_POSITIONFROMLINE, 1),
                           reinterpret_cast<LPARAM>("\tВ = 2;\r\n"));
     const std::string modified = Marks(pView);
-    EXPECT_EQ(modified, "01100");
+    EXPECT_EQ(modified, "01000");
 
     GetParam().make(m_strPath);
     MessageBoxes().Clear();
@@ -100,7 +100,7 @@ TEST_P(FailedSave, HostSaysSoFileStaysAndLinesStayModified) {
     // Once the fault is gone the same save goes through and the marks turn saved.
     EXPECT_EQ(pDoc->DoFileSave(), 1);
     EXPECT_EQ(ReadBytes(m_strPath), EditorText(pView));
-    EXPECT_EQ(Marks(pView), "02200");
+    EXPECT_EQ(Marks(pView), "02000");
     EXPECT_TRUE(reliability::HeapsIntact());
 }
 

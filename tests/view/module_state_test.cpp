@@ -227,10 +227,9 @@ TEST_F(ModuleStates, ComponentLongerThanTheHostStillHandsOnItsMarkers) {
     ASSERT_EQ(pFirst->SendSciMessage(SCI_GETLINECOUNT), pDoc->GetLineCount() + 1);
     CVexiloView *pSecond = OpenView(pDoc);
     ASSERT_NE(pSecond, nullptr);
-    // The host's last line, which the appended text joined, is modified too.
-    std::string expected = Expected(1, 50);
-    expected.back() = '1';
-    EXPECT_EQ(Marks(pSecond), expected);
+    // The second view has the host's text: against the saved text that the first
+    // hands on, only the line edited in both is modified.
+    EXPECT_EQ(Marks(pSecond), Expected(1, 50));
 }
 
 TEST_F(ModuleStates, ConfigurationSaveMarksOpenViewsAndStoredStatesSaved) {

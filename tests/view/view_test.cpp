@@ -272,10 +272,10 @@ TEST_F(EditorView, EmbeddedMenuFollowsThePopupOfThePlugin) {
     HMENU hPlugin = GetSubMenu(LoadMenuA(g_hInstance, MAKEINTRESOURCEA(105)), 0);
     ASSERT_NE(hPlugin, nullptr);
     auto expected = MenuItems(hPlugin);
-    // Eleven commands and two separators, then the three of procedure navigation and
+    // Twelve commands and two separators, then the three of procedure navigation and
     // find references after a separator of their own, and the two of block faults after
     // another one.
-    ASSERT_EQ(expected.size(), 21u);
+    ASSERT_EQ(expected.size(), 22u);
     expected.insert(expected.begin(), {0u, ""});
     expected.insert(expected.begin(), {33000u, "Найти"});
     EXPECT_EQ(MenuItems(hText), expected);

@@ -28,7 +28,7 @@ const UINT idReload = ID_EDITOR_RELOAD;
 enum Menu { menuFile = 0, menuText = 1, menuPlugin = 3 };
 // The items of "Tintra" in their order; the arrows pass over its separators.
 enum PluginItem {
-    collapseAll, expandAll, toggleBlock, toggleBlockDeep, selectBlock, readOnly, resetMarkers,
+    collapseAll, expandAll, toggleBlock, toggleBlockDeep, selectBlock, readOnly, resetMarkers, revertBlock,
     bookmarkList, modifiedList, colourBlock, procedureList, goToDefinition, goBack, findReferences,
     nextFault, previousFault, settings, pluginItems
 };
