@@ -216,10 +216,12 @@ void SavedLines::Widen(std::ptrdiff_t &lo, std::ptrdiff_t &hi) const noexcept {
 
 void SavedLines::Pair(std::ptrdiff_t first, std::ptrdiff_t end, std::ptrdiff_t savedFirst,
                       std::ptrdiff_t savedEnd) {
-    while (first < end && savedFirst < savedEnd && hash[first] == savedHash[savedFirst])
-        origin[first++] = static_cast<std::int32_t>(savedFirst++);
+    // The lines below first: of two equal lines where one was added, the new one is the
+    // upper, as when Enter at a line's end adds an empty line above an empty line.
     while (first < end && savedFirst < savedEnd && hash[end - 1] == savedHash[savedEnd - 1])
         origin[--end] = static_cast<std::int32_t>(--savedEnd);
+    while (first < end && savedFirst < savedEnd && hash[first] == savedHash[savedFirst])
+        origin[first++] = static_cast<std::int32_t>(savedFirst++);
     std::fill(origin.begin() + first, origin.begin() + end, -1);
     if (first == end || savedFirst == savedEnd)
         return;
