@@ -218,7 +218,8 @@ void CVexiloView::OnEditorCommand(UINT nID) {
 // undo takes back and that every view of the document follows.
 void CVexiloView::RevertSavedBlockAt(int nLine) {
     CTextDocument *pDoc = GetDocument();
-    if (!pDoc)
+    // A read-only text keeps its changes as they are.
+    if (!pDoc || pDoc->IsReadOnly())
         return;
     const int nLines = Sci(*this, SCI_GETLINECOUNT);
     int nFirst = Sci(*this, SCI_MODBLOCKSTART, nLine);

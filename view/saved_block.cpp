@@ -29,7 +29,7 @@ std::string TipText(const std::string &strSaved, bool bDeletion, int nMaxLines) 
         if (nEnd == std::string::npos)
             nEnd = strSaved.size();
         if (nLines == nMaxLines) {
-            text += "...";
+            text += "\n...";
             return text;
         }
         if (nLines > 0)

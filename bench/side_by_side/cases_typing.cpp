@@ -7,6 +7,7 @@
 #include "cases.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "editors.h"
 #include "host_opening.h"
@@ -99,6 +100,23 @@ void RunTyping(Context &context) {
                                {
                                    {"\")\" from the component", [&] { return typeInView('0', ')'); }},
                                    {"plain Scintilla, \")\"", [&] { return typePlain(")"); }},
+                               },
+                               1, context.repeats);
+        // The same letter with changes all over the module, one line in a hundred and the
+        // lines around the caret, which the markers must be found against.
+        const std::size_t count = static_cast<std::size_t>(view->SendSciMessage(SCI_GETLINECOUNT));
+        unsigned char *marks = static_cast<unsigned char *>(std::calloc(count + 1, 1));
+        for (std::size_t marked = 50; marked < count; marked += 100)
+            marks[marked] = SC_MODMARK_MODIFIED;
+        for (std::size_t marked = static_cast<std::size_t>(line) - 3; marked <= static_cast<std::size_t>(line) + 3; marked += 2)
+            marks[marked] = SC_MODMARK_MODIFIED;
+        view->SendSciMessage(SCI_SETMODMARKS, reinterpret_cast<WPARAM>(marks));
+        std::free(marks);
+        PaintNow(frame);
+        context.report.Compare("typing", lines,
+                               {
+                                   {"letter, changes all over", [&] { return typeInView(VK_OEM_1, letter); }},
+                                   {"plain Scintilla, letter", [&] { return typePlain("\xE6"); }},
                                },
                                1, context.repeats);
         // Every key was taken back: both sides must hold the text as it was.

@@ -246,8 +246,13 @@ protected:
             pView->MoveCaret(pt1, pt2, Rand(2));
             pView->SetShowCaret(TRUE);
         } else if (nOp < 88) {
-            Log(strView + " undo");
-            pView->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
+            if (Rand(4) == 0) {
+                Log(strView + " puts the block at the caret back as saved");
+                pView->SendMessage(WM_COMMAND, ID_EDITOR_REVERT_BLOCK, 0);
+            } else {
+                Log(strView + " undo");
+                pView->SendMessage(WM_COMMAND, ID_EDIT_UNDO, 0);
+            }
         } else if (nOp < 94) {
             const int nLine = Rand(m_pDoc->GetLineCount());
             const BOOL bSet = Rand(2);

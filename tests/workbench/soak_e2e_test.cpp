@@ -17,7 +17,7 @@
 // VEXILO_SOAK_EDITS sets the number of edits (scripts/soak runs the long one),
 // VEXILO_SEED repeats a run; the seed is printed. VEXILO_SOAK_PATHS keeps a run to
 // some paths by name ("type,paste,reopen": the steps' names in stepPaths below, and
-// colour, reopen, readonly, split, recovery, jump, save): a run of one path at a time shows which
+// colour, reopen, readonly, split, recovery, revert, jump, save): a run of one path at a time shows which
 // one a divergence or a growth of memory comes with.
 #include "support/clipboard_text.h"
 #include "support/e2e_names.h"
@@ -479,6 +479,9 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
                 ADD_FAILURE() << "edit " << edit << ": " << why << ", seed " << seed;
             }
             recoveryPauses++;
+        } else if (path == 395 && PathChosen("revert")) {
+            what = "the block at the caret back as saved (Ctrl+Alt+Z)";
+            ok = workbench.PressChord({VK_CONTROL, VK_MENU, 'Z'}) && workbench.WaitForInputIdle();
         } else if (path >= 396 && PathChosen("jump")) {
             what = "jump through the procedure list";
             ok = soak.JumpToProcedure();
