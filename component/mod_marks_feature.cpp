@@ -51,6 +51,14 @@ class DocumentLines : public LineSource {
 public:
     explicit DocumentLines(const Scintilla::Internal::Document &doc_) noexcept : doc(doc_) {}
     std::ptrdiff_t Lines() const override { return doc.LinesTotal(); }
+    const char *Whole() const override {
+        return const_cast<Scintilla::Internal::Document &>(doc).BufferPointer();
+    }
+    void Span(std::ptrdiff_t line, std::size_t &start, std::size_t &end) const override {
+        start = static_cast<std::size_t>(doc.LineStart(line));
+        end = start;
+    }
+    std::size_t Length() const override { return static_cast<std::size_t>(doc.Length()); }
     void Line(std::ptrdiff_t line, std::string &text) const override {
         const Sci::Position start = doc.LineStart(line);
         const Sci::Position end = doc.LineEnd(line);

@@ -25,18 +25,39 @@ std::uint64_t LineHash(const char *text, std::size_t length) noexcept {
     return value;
 }
 
-void SavedLines::Take(const LineSource &text) {
+void SavedLines::Take(const LineSource &text, const std::vector<std::uint64_t> *known) {
     const std::ptrdiff_t lines = std::max<std::ptrdiff_t>(text.Lines(), 1);
-    savedText.clear();
-    savedStart.assign(1, 0);
-    savedHash.clear();
-    savedHash.reserve(lines);
-    std::string line;
-    for (std::ptrdiff_t i = 0; i < lines; i++) {
-        text.Line(i, line);
-        savedText += line;
-        savedStart.push_back(savedText.size());
-        savedHash.push_back(LineHash(line.data(), line.size()));
+    if (known && static_cast<std::ptrdiff_t>(known->size()) != lines)
+        known = nullptr;
+    savedStart.resize(static_cast<std::size_t>(lines) + 1);
+    if (const char *whole = text.Whole()) {
+        // One copy of the whole text with its line ends, and where each line starts.
+        std::size_t end = 0;
+        for (std::ptrdiff_t i = 0; i < lines; i++)
+            text.Span(i, savedStart[i], end);
+        savedText.assign(whole, text.Length());
+        savedStart[lines] = savedText.size();
+    } else {
+        savedText.clear();
+        std::string line;
+        for (std::ptrdiff_t i = 0; i < lines; i++) {
+            savedStart[i] = savedText.size();
+            text.Line(i, line);
+            savedText += line;
+            if (i + 1 < lines)
+                savedText += '\n';
+        }
+        savedStart[lines] = savedText.size();
+    }
+    if (known) {
+        savedHash = *known;
+    } else {
+        savedHash.resize(static_cast<std::size_t>(lines));
+        for (std::ptrdiff_t i = 0; i < lines; i++) {
+            std::size_t length = 0;
+            const char *piece = SavedLine(i, length);
+            savedHash[i] = LineHash(piece, length);
+        }
     }
     hash = savedHash;
     origin.resize(lines);
@@ -45,13 +66,25 @@ void SavedLines::Take(const LineSource &text) {
     dirtyFirst = dirtyLast = -1;
 }
 
+const char *SavedLines::SavedLine(std::ptrdiff_t line, std::size_t &length) const noexcept {
+    std::size_t end = savedStart[line + 1];
+    const std::size_t start = savedStart[line];
+    if (end > start && savedText[end - 1] == '\n')
+        end--;
+    if (end > start && savedText[end - 1] == '\r')
+        end--;
+    length = end - start;
+    return savedText.data() + start;
+}
+
 void SavedLines::Reset(const LineSource &text) {
     Take(text);
     savedChanged.assign(savedHash.size(), 0);
 }
 
 void SavedLines::Saved(const LineSource &text, const std::uint8_t *marks) {
-    Take(text);
+    // Once up to date, the hashes of the edited lines are those of the lines saved now.
+    Take(text, Dirty() ? nullptr : &hash);
     savedChanged.assign(savedHash.size(), 0);
     for (std::size_t i = 0; marks && i < savedChanged.size(); i++)
         savedChanged[i] = marks[i] != 0;
@@ -70,7 +103,10 @@ void SavedLines::SetFromMarks(const LineSource &text, const std::uint8_t *marks,
             continue;
         }
         origin[i] = static_cast<std::int32_t>(keptHash.size());
-        kept.append(savedText, savedStart[i], savedStart[i + 1] - savedStart[i]);
+        std::size_t length = 0;
+        const char *piece = SavedLine(i, length);
+        kept.append(piece, length);
+        kept += '\n';
         keptStart.push_back(kept.size());
         keptHash.push_back(hash[i]);
         savedChanged.push_back(mark == 2);
@@ -103,7 +139,9 @@ std::string SavedLines::SavedWhole() const {
     for (std::ptrdiff_t i = 0; i < SavedCount(); i++) {
         if (i > 0)
             text += "\r\n";
-        text.append(savedText, savedStart[i], savedStart[i + 1] - savedStart[i]);
+        std::size_t length = 0;
+        const char *piece = SavedLine(i, length);
+        text.append(piece, length);
     }
     return text;
 }
@@ -329,7 +367,9 @@ std::string SavedLines::SavedText(const ChangedBlock &block) const {
     std::string text;
     for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(block.savedFirst, 0);
          i < std::min(block.savedEnd, SavedCount()); i++) {
-        text.append(savedText, savedStart[i], savedStart[i + 1] - savedStart[i]);
+        std::size_t length = 0;
+        const char *piece = SavedLine(i, length);
+        text.append(piece, length);
         text += "\r\n";
     }
     return text;

@@ -16,6 +16,11 @@ class LineSource {
 public:
     virtual std::ptrdiff_t Lines() const = 0;
     virtual void Line(std::ptrdiff_t line, std::string &text) const = 0;
+    // The whole text in one piece with its line ends, when the source has it so, its
+    // length, and where a line starts in it.
+    virtual const char *Whole() const { return nullptr; }
+    virtual std::size_t Length() const { return 0; }
+    virtual void Span(std::ptrdiff_t, std::size_t &, std::size_t &) const {}
 
 protected:
     ~LineSource() = default;
@@ -74,14 +79,18 @@ public:
     std::ptrdiff_t Count() const noexcept { return static_cast<std::ptrdiff_t>(origin.size()); }
 
 private:
-    void Take(const LineSource &text);
+    // The lines of `text` as the saved ones; `known`, when not null, their hashes.
+    void Take(const LineSource &text, const std::vector<std::uint64_t> *known = nullptr);
     void Touch(std::ptrdiff_t first, std::ptrdiff_t last) noexcept;
     // The edited lines [lo, hi] widened to those whose pairing an edit there may change.
     void Widen(std::ptrdiff_t &lo, std::ptrdiff_t &hi) const noexcept;
     // Pairs edited lines [first, end) with saved lines [savedFirst, savedEnd).
     void Pair(std::ptrdiff_t first, std::ptrdiff_t end, std::ptrdiff_t savedFirst, std::ptrdiff_t savedEnd);
 
-    std::string savedText;
+    // A saved line's text, without its line end.
+    const char *SavedLine(std::ptrdiff_t line, std::size_t &length) const noexcept;
+
+    std::string savedText;                // the saved lines with their line ends
     std::vector<std::size_t> savedStart;  // a line's start in savedText, and the end
     std::vector<std::uint64_t> savedHash;
     std::vector<std::uint8_t> savedChanged;  // the saved line differs from the opening one
