@@ -17,8 +17,8 @@
 // VEXILO_SOAK_EDITS sets the number of edits (scripts/soak runs the long one),
 // VEXILO_SEED repeats a run; the seed is printed. VEXILO_SOAK_PATHS keeps a run to
 // some paths by name ("type,paste,reopen": the steps' names in stepPaths below, and
-// colour, reopen, readonly, split, recovery, revert, jump, save): a run of one path at a time shows which
-// one a divergence or a growth of memory comes with.
+// colour, reopen, readonly, split, recovery, revert, jump, save): a run of one path at a
+// time shows which one a divergence or a growth of memory comes with.
 #include "support/clipboard_text.h"
 #include "support/e2e_names.h"
 #include "ui_reach.h"
