@@ -25,7 +25,7 @@ const char module[] = "Documents/InvoiceForm.txt";
 // The menu bar of a module window: "Файл", "Текст", "Правка", "Tintra", "Окна".
 enum Menu { menuPlugin = 3, menuWindows = 4 };
 // "Только чтение", counted from the end of "Tintra" (its arrows pass over separators).
-const int readOnlyFromEnd = 12;
+const int readOnlyFromEnd = 13;
 // "Разделить" comes first in "Окна", above four items and the list of the two windows
 // (the configuration's and the module's): so many Ups go round to it.
 const int splitFromEnd = 7;

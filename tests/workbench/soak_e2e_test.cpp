@@ -39,7 +39,7 @@ namespace {
 
 // "Только чтение", counted from the end of "Tintra", the fourth menu of the bar; and
 // "Разделить", first in "Окна", the fifth, over six items (two of them the windows).
-const int pluginMenu = 3, readOnlyFromEnd = 12;
+const int pluginMenu = 3, readOnlyFromEnd = 13;
 const int windowsMenu = 4, splitFromEnd = 7;
 
 // A global module of about 20,000 lines: procedures with conditions, loops and
