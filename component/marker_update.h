@@ -13,7 +13,7 @@ namespace component {
 constexpr int markerModified = 21;
 constexpr int markerSaved = 22;
 // A place where saved lines were deleted.
-constexpr int markerDeleted = 23;
+constexpr int markerDeleted = 24;
 // Past this many lines the margin is redrawn whole rather than line by line.
 constexpr std::ptrdiff_t bulkLines = 100;
 

@@ -211,7 +211,7 @@ void ModMarksFeature::DefineMarkers() {
     host.Sci(SCI_MARKERDEFINE, markerSaved, SC_MARK_LEFTRECT);
     host.Sci(SCI_MARKERSETBACK, markerModified, host.Sci(SCI_STYLEGETBACK, STYLE_MODIFIED));
     host.Sci(SCI_MARKERSETBACK, markerSaved, host.Sci(SCI_STYLEGETBACK, STYLE_MODIFIEDSAVED));
-    host.Sci(SCI_MARKERDEFINE, markerDeleted, SC_MARK_SHORTARROW);
+    host.Sci(SCI_MARKERDEFINE, markerDeleted, SC_MARK_MINUS);
     host.Sci(SCI_MARKERSETFORE, markerDeleted, host.Sci(SCI_STYLEGETBACK, STYLE_MODIFIED));
     host.Sci(SCI_MARKERSETBACK, markerDeleted, host.Sci(SCI_STYLEGETBACK, STYLE_MODIFIED));
 }

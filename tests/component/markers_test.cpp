@@ -52,12 +52,12 @@ TEST_F(Markers, LifeCycleThroughEditsSaveAndReset) {
     // A saved line deleted shows a mark of its own at the line that took its place.
     Call(SCI_DELETERANGE, Call(SCI_POSITIONFROMLINE, 2), Call(SCI_POSITIONFROMLINE, 3) - Call(SCI_POSITIONFROMLINE, 2));
     EXPECT_EQ(Marks(), "0200");
-    EXPECT_EQ(Call(SCI_MARKERGET, 2) & (1 << 23), 1 << 23);
+    EXPECT_EQ(Call(SCI_MARKERGET, 2) & (1 << 24), 1 << 24);
     EXPECT_EQ(Call(SCI_MODBLOCKSTART, 2), 2);
     EXPECT_EQ(Call(SCI_MODBLOCKEND, 2), 2);
     Call(SCI_RESETMODMARKS);
     EXPECT_EQ(Marks(), "0000");
-    EXPECT_EQ(Call(SCI_MARKERGET, 2) & (1 << 23), 0);
+    EXPECT_EQ(Call(SCI_MARKERGET, 2) & (1 << 24), 0);
     EXPECT_EQ(Call(SCI_MODBLOCKSTART, 2), -1);
 }
 
