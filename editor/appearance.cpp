@@ -134,13 +134,29 @@ void ApplyDefaultStyles(CScintillaWnd &wnd, const CSettingsDlg &s) {
     }
 }
 
+// Whether a lone CR or a lone LF ends a line of the text. Scintilla's conversion walks
+// every character through its buffer even when there is nothing to convert, a tenth of
+// a large module's opening; the host's own text has CR LF lines only.
+bool HasOtherLineEnds(const char *pText, sptr_t nLength) {
+    for (sptr_t i = 0; i < nLength; i++) {
+        const char ch = pText[i];
+        if (ch == '\n' && (i == 0 || pText[i - 1] != '\r'))
+            return true;
+        if (ch == '\r' && (i + 1 == nLength || pText[i + 1] != '\n'))
+            return true;
+    }
+    return false;
+}
+
 // The host document keeps CR LF lines; so does the component, and it keeps no undo
 // history of its own. A rectangle is typed into and pasted into on each of its lines.
 // Several selections (Ctrl and a click) stay off: a rectangle is the one kind of
 // selection beyond the host's one range.
 void ApplyLineModel(CScintillaWnd &wnd) {
     wnd.SendSciMessage(SCI_SETEOLMODE, SC_EOL_CRLF, 0);
-    wnd.SendSciMessage(SCI_CONVERTEOLS, SC_EOL_CRLF, 0);
+    const char *pText = reinterpret_cast<const char *>(wnd.SendSciMessage(SCI_GETCHARACTERPOINTER, 0, 0));
+    if (!pText || HasOtherLineEnds(pText, wnd.SendSciMessage(SCI_GETLENGTH, 0, 0)))
+        wnd.SendSciMessage(SCI_CONVERTEOLS, SC_EOL_CRLF, 0);
     wnd.SendSciMessage(SCI_SETUNDOCOLLECTION, 0, 0);
     wnd.SendSciMessage(SCI_EMPTYUNDOBUFFER, 0, 0);
     wnd.SendSciMessage(SCI_SETMULTIPLESELECTION, 0, 0);

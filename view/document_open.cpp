@@ -37,6 +37,11 @@ void CVexiloView::OnInitialUpdate() {
                             nEditorCtrlID))
         AfxMessageBox("CVexiloView_OnInitialUpdate: Fail to create CScintillaWnd",
                       MB_ICONEXCLAMATION);
+    // Scintilla keeps its scroll bars up to date at every message while its window is
+    // visible, a sixth of a large module's opening under Wine; it is hidden until the
+    // text, the language and the folds are in, and sets the bars once as it is shown.
+    if (m_wndEditor.GetSafeHwnd())
+        m_wndEditor.SendMessage(WM_SETREDRAW, FALSE, 0);
     CRect rcView;
     GetWindowRect(&rcView);
     CTextEditor::OnSize(0, rcView.Width(), rcView.Height());
@@ -66,6 +71,10 @@ void CVexiloView::OnInitialUpdate() {
 
     RestoreModuleState();
     ApplyReadOnlyAppearance();
+    if (m_wndEditor.GetSafeHwnd()) {
+        m_wndEditor.SendMessage(WM_SETREDRAW, TRUE, 0);
+        m_wndEditor.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_FRAME);
+    }
     if (bHasConfigID)
         g_listViews.AddTail(this);
     g_recovery.OnViewOpened(*this);

@@ -62,7 +62,8 @@ TEST_F(Appearance, DefaultSetUpInItsOrder) {
         {SCI_STYLESETUNDERLINE, 40},
         {SCI_STYLESETBACK, 41}, {SCI_STYLESETBACK, 42},
         {SCI_SETINDENTATIONGUIDES, 1}, {SCI_STYLESETFORE, 37}, {SCI_STYLESETBACK, 37},
-        {SCI_SETEOLMODE, SC_EOL_CRLF}, {SCI_CONVERTEOLS, SC_EOL_CRLF},
+        // An empty text has no line end to convert.
+        {SCI_SETEOLMODE, SC_EOL_CRLF}, {SCI_GETCHARACTERPOINTER, 0}, {SCI_GETLENGTH, 0},
         {SCI_SETUNDOCOLLECTION, 0}, {SCI_EMPTYUNDOBUFFER, 0},
         {SCI_SETMULTIPLESELECTION, 0}, {SCI_SETADDITIONALSELECTIONTYPING, 1},
         {SCI_SETMULTIPASTE, SC_MULTIPASTE_EACH},
@@ -74,6 +75,21 @@ TEST_F(Appearance, DefaultSetUpInItsOrder) {
         {SCI_SETZOOM, 0}};
     expected.insert(expected.end(), rest.begin(), rest.end());
     EXPECT_EQ(MessagesWithW(rec), expected);
+}
+
+// The text becomes CR LF lines whatever its line ends, and a text of CR LF lines stays
+// as it is.
+TEST_F(Appearance, EveryLineEndBecomesCrLf) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"a\r\nb\r\n", "a\r\nb\r\n"}, {"a\nb", "a\r\nb"},         {"a\rb", "a\r\nb"},
+        {"a\r", "a\r\n"},             {"\nb", "\r\nb"},           {"a\r\n\nb", "a\r\n\r\nb"},
+        {"a\r\r\nb", "a\r\n\r\nb"},    {"a\r\nb\n", "a\r\nb\r\n"},
+    };
+    for (const auto &c : cases) {
+        wnd.SendSciMessage(SCI_SETTEXT, 0, reinterpret_cast<sptr_t>(c.first));
+        wnd.ApplySettings();
+        EXPECT_EQ(Text(), c.second) << testing::PrintToString(std::string(c.first));
+    }
 }
 
 TEST_F(Appearance, SendsOnlyTheFoldPropertiesThatAreOn) {
