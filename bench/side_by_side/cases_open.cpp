@@ -116,22 +116,32 @@ void RunOpening(Context &context) {
         auto editor = OpenEditor(parent, plainClass, false, Lexer::vbscript, text, builtinWords, ms);
         return PrivateBytes();
     }));
+    // The same lexer in plain Scintilla: what of the component's memory is the lexer's.
+    AddMemory(context, "plain Scintilla, lexer 90", lines, MemoryOf([&] {
+        auto editor = OpenEditor(parent, plainClass, false, Lexer::builtin, text, nullptr, ms);
+        return PrivateBytes();
+    }));
     AddMemory(context, "component, lexer 90", lines, MemoryOf([&] {
         auto editor = OpenEditor(parent, "Scintilla", true, Lexer::builtin, text, nullptr, ms);
         return PrivateBytes();
     }));
-    const auto hostMemory = [&](const char *variant, CRuntimeClass *viewClass) {
-        HostOpening host(text, "C:\\bench\\Module.txt", viewClass);
-        AddMemory(context, variant, lines, MemoryOf([&] {
+    {
+        HostOpening host(text, "C:\\bench\\Module.txt");
+        AddMemory(context, "plug-in, whole opening", lines, MemoryOf([&] {
             host.Open();
             const std::size_t bytes = PrivateBytes();
             host.Close();
             return bytes;
         }));
-    };
-    hostMemory("plug-in, whole opening", RUNTIME_CLASS(CVexiloView));
-    // What of that is the host's: its own module view over the same document.
-    hostMemory("host's own view, no plug-in", RUNTIME_CLASS(CBodyTextView));
+    }
+    // For scale, what the host itself keeps for the module: its document's lines and its
+    // own module view. The view draws from the document's lines and keeps no copy of its
+    // own (over a document already made it adds nothing), so the document is counted too.
+    AddMemory(context, "host's document and own view", lines, MemoryOf([&] {
+        HostOpening host(text, "C:\\bench\\Module.txt", RUNTIME_CLASS(CBodyTextView));
+        host.Open();
+        return PrivateBytes();
+    }));
 }
 
 void RunOpeningGlobal(Context &context) {

@@ -1,12 +1,17 @@
 // Saving the largest module through the host (a temporary file, flushed, then moved into
-// place) with its editor view open, against writing the same bytes once: into a new file,
-// flushed and moved into place as an atomic save must, flushed, and neither.
+// place) with the plug-in's editor view open and with the host's own view, the plug-in's
+// own part of a save timed alone (the lines marked saved, the recovery copy told), and
+// for scale writing the same bytes once: into a new file, flushed and moved into place as
+// an atomic save must, flushed, and neither.
 #include "cases.h"
 
 #include <cstdlib>
 #include <string>
 
 #include "host_opening.h"
+
+#include "view/module_state.h"
+#include "view/recovery.h"
 
 namespace bench {
 
@@ -61,32 +66,48 @@ void RunSaving(Context &context) {
     const std::string hostPath = folder + "Module.txt";
     const std::string plainPath = folder + "Plain.txt";
     const std::string atomicPath = folder + "Atomic.txt";
+    const std::string ownViewPath = folder + "OwnView.txt";
     HostOpening host(text, hostPath.c_str());
     host.Open();
+    HostOpening ownView(text, ownViewPath.c_str(), RUNTIME_CLASS(CBodyTextView));
+    ownView.Open();
     CVexiloView *view = host.View();
     // Each save finds a line in a hundred changed since the last one, and marks it saved.
     const std::size_t count = static_cast<std::size_t>(view ? view->SendSciMessage(SCI_GETLINECOUNT) : 0);
     unsigned char *marks = static_cast<unsigned char *>(std::calloc(count + 1, 1));
     for (std::size_t line = 50; line < count; line += 100)
         marks[line] = SC_MODMARK_MODIFIED;
+    const auto changeLines = [&] {
+        if (view)
+            view->SendSciMessage(SCI_SETMODMARKS, reinterpret_cast<WPARAM>(marks));
+    };
+    const auto save = [](CBodyTextDoc *doc) {
+        doc->SetModifiedFlag(TRUE);
+        const double start = NowMs();
+        doc->DoFileSave();
+        return NowMs() - start;
+    };
     context.report.Compare("save", lines,
                            {
-                               {"host save (atomic), view open", [&] {
-                                    if (view)
-                                        view->SendSciMessage(SCI_SETMODMARKS, reinterpret_cast<WPARAM>(marks));
-                                    host.Document()->SetModifiedFlag(TRUE);
+                               {"host save (atomic), view open", [&] { changeLines(); return save(host.Document()); }},
+                               {"host save, host's own view", [&] { return save(ownView.Document()); }},
+                               {"plug-in's part: marked saved, recovery told", [&] {
+                                    changeLines();
                                     const double start = NowMs();
-                                    host.Document()->DoFileSave();
+                                    MarkDocumentSaved(host.Document());
+                                    g_recovery.OnDocumentSaved(host.Document());
                                     return NowMs() - start;
                                 }},
                                {"one write, flushed, moved", [&] { return WriteAtomically(atomicPath, text); }},
                                {"one write, flushed", [&] { return WriteOnce(plainPath, text, true); }},
                                {"one write", [&] { return WriteOnce(plainPath, text, false); }},
                            },
-                           3, context.repeats);
+                           1, context.repeats);
     std::free(marks);
     host.Close();
+    ownView.Close();
     DeleteFileA(hostPath.c_str());
+    DeleteFileA(ownViewPath.c_str());
     DeleteFileA(plainPath.c_str());
     DeleteFileA(atomicPath.c_str());
 }

@@ -35,7 +35,11 @@ void Profiler::Start() {
     VirtualQuery(&stack, &stack, sizeof(stack));
     stackBase = reinterpret_cast<std::uintptr_t>(stack.BaseAddress) + stack.RegionSize;
     code.clear();
-    for (HMODULE module : {GetModuleHandleA(nullptr), GetModuleHandleA("Scintilla.dll")}) {
+    // The host stand-in's DLLs count as callers too, so that a key's time splits into the
+    // plug-in's (this program), the component's and the stand-in's.
+    for (const char *name : {static_cast<const char *>(nullptr), "Scintilla.dll", "TxtEdt.dll", "mfc42.dll",
+                             "Seven.dll", "Frame.dll", "BkEnd.dll"}) {
+        const HMODULE module = GetModuleHandleA(name);
         if (module)
             AddCode(module, code);
     }
