@@ -82,11 +82,19 @@ void RunTyping(Context &context) {
         plain.Call(SCI_GOTOPOS, plain.Call(SCI_GETLINEENDPOSITION, line));
         plain.Repaint();
 
+        // The two editors' windows overlap on the screen: the one typed into is brought to
+        // the top first, or its paints would be clipped by the other and cost next to nothing.
+        const auto raise = [](HWND topLevel) {
+            SetWindowPos(topLevel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            PaintNow(topLevel);
+        };
         const auto typeInView = [&](UINT vk, UINT ch) {
+            raise(frame);
             return MedianKey(context.keys, [&] { Press(editor, vk, ch); PaintNow(frame); },
                              [&] { Press(editor, VK_BACK, 8); PaintNow(frame); });
         };
         const auto typePlain = [&](const char *ch) {
+            raise(context.parent);
             return MedianKey(context.keys, [&] { plain.Call(SCI_REPLACESEL, 0, ch); PaintNow(plain.Window()); },
                              [&] { plain.Call(SCI_DELETEBACK); PaintNow(plain.Window()); });
         };
