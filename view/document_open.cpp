@@ -38,9 +38,12 @@ void CVexiloView::OnInitialUpdate() {
         AfxMessageBox("CVexiloView_OnInitialUpdate: Fail to create CScintillaWnd",
                       MB_ICONEXCLAMATION);
     // Scintilla keeps its scroll bars up to date at every message while its window is
-    // visible, a sixth of a large module's opening under Wine; it is hidden until the
-    // text, the language and the folds are in, and sets the bars once as it is shown.
-    if (m_wndEditor.GetSafeHwnd())
+    // visible, a sixth of a large module's opening under Wine. In a frame that is still
+    // hidden, as a module window's is while it opens, the component is hidden until the
+    // text, the language and the folds are in, and sets the bars once as it is shown; a
+    // pane added to a window on the screen opens as before.
+    const BOOL bHoldBars = m_wndEditor.GetSafeHwnd() && !IsWindowVisible();
+    if (bHoldBars)
         m_wndEditor.SendMessage(WM_SETREDRAW, FALSE, 0);
     CRect rcView;
     GetWindowRect(&rcView);
@@ -71,7 +74,7 @@ void CVexiloView::OnInitialUpdate() {
 
     RestoreModuleState();
     ApplyReadOnlyAppearance();
-    if (m_wndEditor.GetSafeHwnd()) {
+    if (bHoldBars) {
         m_wndEditor.SendMessage(WM_SETREDRAW, TRUE, 0);
         m_wndEditor.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_FRAME);
     }
