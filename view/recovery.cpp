@@ -138,6 +138,9 @@ void CRecovery::OnViewOpened(CVexiloView& view) {
     Module& module = m_modules[TextOf(view.m_strModuleKey)];
     module.pDoc = pDoc;
     module.bInConfig = IsInConfiguration(pDoc);
+    // A change its window closed on in the read-only mode is still to be copied.
+    if (module.bChanged)
+        StartCopyTimer();
     if (module.bOffered)
         return;
     if (Folder().empty()) {
@@ -292,20 +295,29 @@ void CRecovery::TakeCopies() {
         ::KillTimer(NULL, m_nCopyTimer);
     m_nCopyTimer = 0;
     ReportFailure();
+    bool bWaiting = false;
     for (auto& entry : m_modules) {
         if (entry.second.pDoc && entry.second.bChanged)
             TakeCopy(entry.first, entry.second);
+        bWaiting = bWaiting || (entry.second.pDoc && entry.second.bChanged && entry.second.bOffered);
     }
+    // A change that could not be copied yet gets its copy at a later tick, even when
+    // nothing is typed after it.
+    if (bWaiting)
+        StartCopyTimer();
 }
 
 void CRecovery::TakeCopy(const std::string& strKey, Module& module) {
     // The copy of an earlier process waits for the user's answer.
     if (!module.bOffered)
         return;
-    module.bChanged = false;
     CTextDocument* pDoc = module.pDoc;
+    // Changed before the read-only mode came on: copied once it is off again.
+    if (pDoc && pDoc->IsReadOnly())
+        return;
+    module.bChanged = false;
     CRecoveryWriter* pWriter = Writer();
-    if (!pWriter || !pDoc || pDoc->IsReadOnly() || !pDoc->IsModified())
+    if (!pWriter || !pDoc || !pDoc->IsModified())
         return;
     RecoveryCopy copy;
     copy.strKey = strKey;

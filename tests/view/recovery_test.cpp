@@ -194,6 +194,27 @@ TEST_F(Recovery, CopyIsTakenOnTheTimerWhileChangesAreUnsavedAndGoesWithTheSave) 
     DeleteFileA(m_strModule.c_str());
 }
 
+TEST_F(Recovery, AChangeMadeBeforeTheReadOnlyModeIsCopiedOnceTheModeIsOff) {
+    CBodyTextDoc *pDoc = nullptr;
+    CVexiloView *pView = OpenModule(pDoc);
+    Type(pView, 0, "// ");
+    g_recovery.TakeCopies();
+    ASSERT_TRUE(HasCopy());
+    // Typed, then the mode switched on before the timer came: the change waits.
+    Type(pView, 0, "' ");
+    SetDocumentReadOnly(pDoc, TRUE);
+    g_recovery.TakeCopies();
+    std::string strText;
+    ASSERT_TRUE(HasCopy(&strText));
+    EXPECT_EQ(strText, "// " + std::string(szSaved));
+    // Switched off with nothing typed since: the next timer copies it all the same.
+    SetDocumentReadOnly(pDoc, FALSE);
+    g_recovery.TakeCopies();
+    ASSERT_TRUE(HasCopy(&strText));
+    EXPECT_EQ(strText, "' // " + std::string(szSaved));
+    CloseViews();
+}
+
 TEST_F(Recovery, AFileClosedWithoutSavingTakesItsCopyAlong) {
     CBodyTextDoc *pDoc = nullptr;
     CVexiloView *pView = OpenModule(pDoc);
