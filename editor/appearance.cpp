@@ -204,6 +204,15 @@ void ApplyExtras(CScintillaWnd &wnd, const CSettingsDlg &s) {
         wnd.SendSciMessage(SCI_ENABLECOPYONSELECT, 0, 0);
 }
 
+// A light box under the other occurrences of the word at the caret, in its style's colour.
+void ApplyOccurrenceMarks(CScintillaWnd &wnd, const CSettingsDlg &s) {
+    wnd.SendSciMessage(SCI_INDICSETSTYLE, nOccurrenceIndicator, INDIC_STRAIGHTBOX);
+    wnd.SendSciMessage(SCI_INDICSETFORE, nOccurrenceIndicator, s.Occurrences.m_crFore);
+    wnd.SendSciMessage(SCI_INDICSETALPHA, nOccurrenceIndicator, 70);
+    wnd.SendSciMessage(SCI_INDICSETOUTLINEALPHA, nOccurrenceIndicator, 140);
+    wnd.SendSciMessage(SCI_INDICSETUNDER, nOccurrenceIndicator, 1);
+}
+
 }  // namespace
 
 void CScintillaWnd::ApplySettings() {
@@ -224,6 +233,7 @@ void CScintillaWnd::ApplySettings() {
     ApplyLineModel(*this);
     ApplyEdgeScrollSelection(*this, s);
     ApplyExtras(*this, s);
+    ApplyOccurrenceMarks(*this, s);
 }
 
 // Call tips use their own style, with tab stops one editor tab wide.

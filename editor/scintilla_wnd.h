@@ -9,6 +9,9 @@
 #include "component_ext.h"
 #include "editor/editor_owner.h"
 
+// The indicator of the other occurrences of the word at the caret.
+const int nOccurrenceIndicator = 21;
+
 class CScintillaWnd : public CWnd {
 public:
     CScintillaWnd();

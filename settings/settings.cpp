@@ -34,6 +34,7 @@ StyleEntry CSettingsDlg::* const CSettingsDlg::s_apStyles[StyleIndex::Count] = {
     &CSettingsDlg::LineNumbersRO,
     &CSettingsDlg::GlobalMethods,
     &CSettingsDlg::BlockFault,
+    &CSettingsDlg::Occurrences,
 };
 
 CSettingsDlg::CSettingsDlg(CWnd* pParent)

@@ -133,6 +133,7 @@ public:
     StyleEntry LineNumbersRO;
     StyleEntry GlobalMethods;
     StyleEntry BlockFault;
+    StyleEntry Occurrences;
 
     // Working state of the dialog.
     int m_nEmbedMenuAtLoad;   // EmbedMenu when the controls were last filled

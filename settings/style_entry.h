@@ -1,5 +1,5 @@
 // One visual element of the editor (keywords, line numbers, caret, selection, ...)
-// and the table of the 26 styles: their keys in the settings file, their names in
+// and the table of the 27 styles: their keys in the settings file, their names in
 // the settings dialog and their defaults.
 #pragma once
 
@@ -48,7 +48,8 @@ enum {
     LineNumbersRO = 23,
     GlobalMethods = 24,
     BlockFault = 25,
-    Count = 26
+    Occurrences = 26,
+    Count = 27
 };
 }
 

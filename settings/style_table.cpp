@@ -1,4 +1,4 @@
-// The style table: keys, dialog texts and defaults of the 26 editor styles.
+// The style table: keys, dialog texts and defaults of the 27 editor styles.
 #include "settings/style_entry.h"
 
 namespace {
@@ -66,6 +66,9 @@ const StyleInfo kStyles[StyleIndex::Count] = {
     {"BlockFault", "Непарная конструкция",
      "Подчеркивание слова без пары (Если без КонецЕсли, ...) и его отметка слева", "КонецЕсли",
      sbFore, "Courier", 0x0000FF, 0xFFFFFF, 0, 0, 10, 0},
+    {"Occurrences", "Слово под курсором",
+     "Подсветка других вхождений слова, на котором стоит курсор", "Сумма",
+     sbFore, "Courier", 0xFFA040, 0xFFFFFF, 0, 0, 10, 0},
 };
 
 }  // namespace

@@ -129,11 +129,6 @@ void RegisterImages(CScintillaWnd &wnd) {
     wnd.SendSciMessage(SCI_AUTOCSETIGNORECASE, 1);
     wnd.SendSciMessage(SCI_AUTOCSETORDER, SC_ORDER_PERFORMSORT);
     wnd.SendSciMessage(SCI_AUTOCSETMAXHEIGHT, 12);
-    wnd.SendSciMessage(SCI_INDICSETSTYLE, nOccurrenceIndicator, INDIC_STRAIGHTBOX);
-    wnd.SendSciMessage(SCI_INDICSETFORE, nOccurrenceIndicator, RGB(0x40, 0xA0, 0xFF));
-    wnd.SendSciMessage(SCI_INDICSETALPHA, nOccurrenceIndicator, 70);
-    wnd.SendSciMessage(SCI_INDICSETOUTLINEALPHA, nOccurrenceIndicator, 140);
-    wnd.SendSciMessage(SCI_INDICSETUNDER, nOccurrenceIndicator, 1);
 }
 
 // The lines of a text from line nFirst up to, not including, nLine.

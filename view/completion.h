@@ -40,5 +40,3 @@ public:
 
 // Timer of the list's delay on the editor view's window.
 const unsigned nCompletionTimer = 0x5643;
-// The indicator of the other occurrences of the word at the caret.
-const int nOccurrenceIndicator = 21;

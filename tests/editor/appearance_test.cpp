@@ -72,7 +72,9 @@ TEST_F(Appearance, DefaultSetUpInItsOrder) {
         {SCI_SETSELBACK, 1}, {SCI_SETSELFORE, 0},
         {SCI_SETCARETLINEVISIBLE, 1}, {SCI_SETCARETLINEBACK, 0xD8E9EC},
         {SCI_SETLINENUMBERSTEP, 5}, {SCI_SETMARGINRIGHT, 0}, {SCI_SETMARGINLEFT, 0},
-        {SCI_SETZOOM, 0}};
+        {SCI_SETZOOM, 0},
+        {SCI_INDICSETSTYLE, 21}, {SCI_INDICSETFORE, 21}, {SCI_INDICSETALPHA, 21},
+        {SCI_INDICSETOUTLINEALPHA, 21}, {SCI_INDICSETUNDER, 21}};
     expected.insert(expected.end(), rest.begin(), rest.end());
     EXPECT_EQ(MessagesWithW(rec), expected);
 }
@@ -190,6 +192,16 @@ TEST_F(Appearance, CurrentLineOnlyWhenShown) {
         EXPECT_EQ(back[0].wParam, 0xABCDEFu);
         EXPECT_EQ(back[0].lParam, c.l);
     }
+}
+
+// The marks of the word at the caret take their style's colour, light blue by default.
+TEST_F(Appearance, OccurrenceMarksTakeTheirStyleColour) {
+    wnd.ApplySettings();
+    EXPECT_EQ(wnd.SendSciMessage(SCI_INDICGETFORE, nOccurrenceIndicator), 0xFFA040);
+    EXPECT_EQ(wnd.SendSciMessage(SCI_INDICGETSTYLE, nOccurrenceIndicator), INDIC_STRAIGHTBOX);
+    Settings().Occurrences.m_crFore = 0x123456;
+    wnd.ApplySettings();
+    EXPECT_EQ(wnd.SendSciMessage(SCI_INDICGETFORE, nOccurrenceIndicator), 0x123456);
 }
 
 TEST_F(Appearance, NegativeZoomArrivesSigned) {

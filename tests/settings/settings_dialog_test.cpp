@@ -413,7 +413,7 @@ TEST_F(SettingsDialog, FirstOpeningShowsKeyWord) {
                    ::IsWindowEnabled(Item(IDC_STYLE_FORE)) &&
                    ::IsWindowEnabled(Item(IDC_STYLE_BACK));
         EXPECT_EQ(0, m_dlg.m_lbStyles.GetCurSel());
-        EXPECT_EQ(26, m_dlg.m_lbStyles.GetCount());
+        EXPECT_EQ(27, m_dlg.m_lbStyles.GetCount());
         return true;
     }});
     EXPECT_EQ("Если", strSample);

@@ -296,7 +296,8 @@ TEST_F(SettingsFile, SaveWritesEveryKeyInOrder) {
         "ModifiedLine2=Courier;0;65280;0;0;10;0;\r\n"
         "LineNumbersRO=Courier New;5921370;14215660;0;0;8;0;\r\n"
         "GlobalMethods=Courier;16711680;16777215;0;0;10;0;\r\n"
-        "BlockFault=Courier;255;16777215;0;0;10;0;\r\n",
+        "BlockFault=Courier;255;16777215;0;0;10;0;\r\n"
+        "Occurrences=Courier;16752704;16777215;0;0;10;0;\r\n",
         Section(ReadFile(), "Styles"));
 }
 
