@@ -108,10 +108,11 @@ TEST(SettingsDialog, DialogsOpenCentredOverTheirOwners) {
     EXPECT_TRUE(CentredOver(dialog, workbench.MainWindow(), why)) << "the settings dialog: " << why;
     SaveScreenshot("settings-dialog-place.png");
 
-    // The last style but one of the list, the global module's methods, by the keyboard.
+    // The third style from the end of the list, the global module's methods, by the keyboard.
     HWND styles = GetDlgItem(dialog, styleList);
     ASSERT_TRUE(workbench.ClickAt(styles, ListItemCentre(styles, 0)));
     ASSERT_TRUE(workbench.PressKey(VK_END));
+    ASSERT_TRUE(workbench.PressKey(VK_UP));
     ASSERT_TRUE(workbench.PressKey(VK_UP));
     ASSERT_TRUE(workbench.WaitForInputIdle());
     EXPECT_EQ(WindowTextOf(GetDlgItem(dialog, styleSample)), "ПриНачалеРаботыСистемы");
