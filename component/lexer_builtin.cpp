@@ -108,6 +108,7 @@ bool LexerBuiltin::Folds(BlockKind kind) const noexcept {
     case BlockKind::comment:
         return options.foldComments;
     case BlockKind::procedure:
+    case BlockKind::function:
         return options.foldMethods;
     case BlockKind::condition:
     case BlockKind::tryBlock:
@@ -125,7 +126,7 @@ bool LexerBuiltin::Folds(BlockKind kind) const noexcept {
 
 bool LexerBuiltin::InProcedure(const LineInfo &info) const noexcept {
     for (int i = 0; i < info.depth; i++) {
-        if (info.stack[i] == BlockKind::procedure)
+        if (IsMethod(info.stack[i]))
             return true;
     }
     return false;
@@ -192,13 +193,13 @@ bool LexerBuiltin::CloseTo(LineScan &scan, LineInfo &info, BlockKind kind, Sci_P
     int found = -1;
     for (int i = info.depth - 1; i >= 0; i--) {
         const BlockKind open = info.stack[i];
-        if (open == kind) {
+        if (open == kind || (IsMethod(kind) && IsMethod(open))) {
             found = i;
             break;
         }
-        if (kind != BlockKind::procedure && (open == BlockKind::procedure || open == BlockKind::custom))
+        if (!IsMethod(kind) && (IsMethod(open) || open == BlockKind::custom))
             break;
-        if (kind == BlockKind::procedure && open == BlockKind::custom)
+        if (IsMethod(kind) && open == BlockKind::custom)
             continue;
     }
     if (found < 0)
@@ -216,7 +217,7 @@ void LexerBuiltin::HandleBlockWord(const std::string &text, Sci_Position wordSta
         OpenProcedure(text, wordStart, scan, info);
         break;
     case BlockWord::procedureClose:
-        CloseBlock(text, wordStart, scan, info, BlockKind::procedure);
+        CloseBlock(text, wordStart, scan, info, IsFunctionWord(text) ? BlockKind::function : BlockKind::procedure);
         break;
     case BlockWord::conditionOpen:
         Push(scan, info, BlockKind::condition, wordStart, &text);
@@ -428,6 +429,7 @@ int LexerBuiltin::FoldKindBit(Sci_Position line) const noexcept {
     case BlockKind::comment:
         return SC_FOLDKIND_COMMENTS;
     case BlockKind::procedure:
+    case BlockKind::function:
         return SC_FOLDKIND_PROCEDURES;
     case BlockKind::condition:
     case BlockKind::tryBlock:

@@ -19,8 +19,13 @@
 namespace component {
 
 enum class BlockKind : std::uint8_t {
-    none, custom, comment, procedure, condition, loop, branch, tryBlock, except
+    none, custom, comment, procedure, condition, loop, branch, tryBlock, except, function
 };
+
+// A procedure or a function: the two close alike, and differ only for the check.
+constexpr bool IsMethod(BlockKind kind) noexcept {
+    return kind == BlockKind::procedure || kind == BlockKind::function;
+}
 
 // Where a procedure's header stands: after its first word, after its name, inside or
 // after its parameters. "Далее" after the name or the parameters makes it a forward
@@ -104,7 +109,7 @@ private:
     private:
         std::array<std::uint8_t, stackCapacity / 2> kinds{};
     };
-    static_assert(static_cast<int>(BlockKind::except) < 16, "a kind fits in four bits");
+    static_assert(static_cast<int>(BlockKind::function) < 16, "a kind fits in four bits");
     // The lexer's state at the end of a line: what the next line starts with.
     struct LineInfo {
         BlockStack stack;
@@ -192,6 +197,8 @@ private:
     };
     void CloseBlock(const std::string &word, Sci_Position wordStart, LineScan &scan, LineInfo &info,
                     BlockKind kind);
+    void CheckMethodEnd(const std::string &word, Sci_Position wordStart, const LineScan &scan,
+                        const LineInfo &info, BlockKind kind);
     void CheckBranch(const std::string &word, Sci_Position wordStart, const LineScan &scan,
                      const LineInfo &info, BlockKind kind);
     void CheckHeader(const std::string &word, Sci_Position wordStart, const LineScan &scan,

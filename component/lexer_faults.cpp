@@ -28,6 +28,8 @@ int BlockOf(BlockKind kind, bool function) noexcept {
         return SC_BLOCK_TRY;
     case BlockKind::procedure:
         return function ? SC_BLOCK_FUNCTION : SC_BLOCK_PROCEDURE;
+    case BlockKind::function:
+        return SC_BLOCK_FUNCTION;
     default:
         return 0;
     }
@@ -36,7 +38,7 @@ int BlockOf(BlockKind kind, bool function) noexcept {
 // A block of the language, as opposed to a custom block or a branch of one.
 bool IsLanguageBlock(BlockKind kind) noexcept {
     return kind == BlockKind::condition || kind == BlockKind::loop || kind == BlockKind::tryBlock ||
-           kind == BlockKind::procedure;
+           IsMethod(kind);
 }
 
 // Where the nearest open block of the kind stands on the stack, across custom blocks and
@@ -49,7 +51,7 @@ int Reach(const Info &info, BlockKind kind) noexcept {
     for (int i = info.depth - 1; i >= 0; i--) {
         if (info.stack[i] == kind)
             return i;
-        if (info.stack[i] == BlockKind::procedure)
+        if (IsMethod(info.stack[i]))
             break;
     }
     return -1;
@@ -77,7 +79,7 @@ void LexerBuiltin::PopUnclosed(LineScan &scan, LineInfo &info, Sci_Position clos
         const int index = info.depth - 1;
         const BlockKind kind = info.stack[index];
         // A procedure that another header ends is that header's fault.
-        if (IsLanguageBlock(kind) && kind != BlockKind::procedure && !((info.settled >> index) & 1))
+        if (IsLanguageBlock(kind) && !IsMethod(kind) && !((info.settled >> index) & 1))
             AddUnclosed(scan, kind, info.opener, closer);
     }
     Pop(scan, info);
@@ -97,6 +99,8 @@ void LexerBuiltin::CheckModuleEnd(const LineScan &scan, const LineInfo &info) {
 // fault, and the block counts as closed when it ends.
 void LexerBuiltin::CloseBlock(const std::string &text, Sci_Position wordStart, LineScan &scan,
                               LineInfo &info, BlockKind kind) {
+    if (IsMethod(kind))
+        CheckMethodEnd(text, wordStart, scan, info, kind);
     if (CloseTo(scan, info, kind, wordStart) || !options.checkBlocks)
         return;
     const int reached = Reach(info, kind);
@@ -108,7 +112,7 @@ void LexerBuiltin::CloseBlock(const std::string &text, Sci_Position wordStart, L
     int opener = info.opener;
     for (int i = info.depth - 1; i >= 0 && opener >= 0; i--) {
         const BlockKind open = info.stack[i];
-        if (open == BlockKind::procedure)
+        if (IsMethod(open))
             break;
         if (IsLanguageBlock(open)) {
             related = openers[opener].position;
@@ -118,6 +122,25 @@ void LexerBuiltin::CloseBlock(const std::string &text, Sci_Position wordStart, L
     }
     AddFault(scan, SC_BLOCKFAULT_NOOPEN, BlockOf(kind, IsFunctionWord(text)), wordStart,
              static_cast<Sci_Position>(text.size()), related);
+}
+
+// "КонецФункции" ending a procedure or "КонецПроцедуры" a function: it still ends it, so
+// that the module below is checked as if the right word stood there.
+void LexerBuiltin::CheckMethodEnd(const std::string &text, Sci_Position wordStart, const LineScan &scan,
+                                  const LineInfo &info, BlockKind kind) {
+    if (!options.checkBlocks || info.overflow > 0)
+        return;
+    int opener = info.opener;
+    for (int i = info.depth - 1; i >= 0 && opener >= 0; i--) {
+        const BlockKind open = info.stack[i];
+        if (IsMethod(open)) {
+            if (open != kind)
+                AddFault(scan, SC_BLOCKFAULT_NOOPEN, BlockOf(kind, false), wordStart,
+                         static_cast<Sci_Position>(text.size()), openers[opener].position);
+            return;
+        }
+        opener = openers[opener].parent;
+    }
 }
 
 // "Иначе" or "Исключение" not right inside its block: a fault only when no such block is
@@ -136,7 +159,7 @@ void LexerBuiltin::CheckHeader(const std::string &text, Sci_Position wordStart, 
         return;
     int opener = info.opener;
     for (int i = info.depth - 1; i >= 0 && opener >= 0; i--) {
-        if (info.stack[i] == BlockKind::procedure) {
+        if (IsMethod(info.stack[i])) {
             AddFault(scan, SC_BLOCKFAULT_NESTED, BlockOf(BlockKind::procedure, IsFunctionWord(text)),
                      wordStart, static_cast<Sci_Position>(text.size()), openers[opener].position);
             return;

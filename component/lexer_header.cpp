@@ -34,7 +34,7 @@ void LexerBuiltin::OpenProcedure(const std::string &text, Sci_Position wordStart
     info.headerForward = wordStart == forwardAt;
     if (info.headerForward)
         return;
-    Push(scan, info, BlockKind::procedure, wordStart, &text);
+    Push(scan, info, IsFunctionWord(text) ? BlockKind::function : BlockKind::procedure, wordStart, &text);
     scan.proceduresOpened++;
 }
 
@@ -124,7 +124,7 @@ void LexerBuiltin::DeclareForward(LineScan &scan, LineInfo &info) {
     if (!info.headerForward) {
         if (info.headerStart >= scan.start) {
             // The header began on this line: its procedure closes again with the line.
-            if (Top(info) == BlockKind::procedure)
+            if (IsMethod(Top(info)))
                 Pop(scan, info);
             scan.proceduresOpened--;
         } else {

@@ -3,6 +3,7 @@
 // states and block faults as styling the whole text afresh.
 #include "component_fixture.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -145,12 +146,17 @@ TEST_F(LexerIncremental, EditsRestyleWhatTheyReach) {
     CreateFresh();
     const std::string module = ReadExample("strings.1s") + ReadExample("queries.1s") +
                                ReadExample("branches.1s") + ReadExample("module.1s") +
-                               ReadExample("faults.1s") + ReadExample("nesting.1s");
+                               ReadExample("faults.1s") + ReadExample("nesting.1s") +
+                               ReadExample("method_ends.1s");
     ASSERT_GT(module.size(), 1000u);
     SetText(module);
     Call(SCI_COLOURISE, 0, -1);
     ASSERT_GT(Call(SCI_GETBLOCKFAULT), 5) << "the module has block faults to keep";
-    std::mt19937 random(1251);
+    // VEXILO_SEED tries another run of edits.
+    const char *seedText = std::getenv("VEXILO_SEED");
+    const unsigned seed = seedText ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10)) : 1251;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
     auto below = [&random](sptr_t limit) {
         return limit > 0 ? static_cast<sptr_t>(random() % static_cast<unsigned>(limit)) : 0;
     };
