@@ -12,14 +12,14 @@ void BlockFaults::Define(const Send &send) {
     send(SCI_MARKERSETFORE, MARKER_BLOCKFAULT, 0x000080);
 }
 
-void BlockFaults::Show(const List &faults, unsigned int version, const Send &send) {
+bool BlockFaults::Show(const List &faults, unsigned int version, const Send &send) {
     shownVersion = version;
     std::vector<Mark> wanted;
     wanted.reserve(faults.size());
     for (const LexerBuiltin::Fault &fault : faults)
-        wanted.push_back({fault.position, fault.length});
+        wanted.push_back({fault.position, fault.length, fault.kind, fault.block, fault.related});
     if (wanted == shown)
-        return;
+        return false;
     const sptr_t length = send(SCI_GETLENGTH, 0, 0);
     send(SCI_SETINDICATORCURRENT, INDICATOR_BLOCKFAULT, 0);
     if (!shown.empty())
@@ -37,6 +37,7 @@ void BlockFaults::Show(const List &faults, unsigned int version, const Send &sen
         lastLine = line;
     }
     shown = std::move(wanted);
+    return true;
 }
 
 sptr_t BlockFaults::Get(const List &faults, uptr_t index, Sci_BlockFault *out) {

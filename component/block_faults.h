@@ -21,8 +21,9 @@ public:
 
     // The indicator's and the marker's look, in the colour the owner may change.
     static void Define(const Send &send);
-    // Shows the faults of the lexer's version instead of those shown, when they differ.
-    void Show(const List &faults, unsigned int version, const Send &send);
+    // Shows the faults of the lexer's version instead of those shown, when they differ;
+    // true when they did.
+    bool Show(const List &faults, unsigned int version, const Send &send);
     bool ShowsVersion(unsigned int version) const noexcept { return version == shownVersion; }
     void Clear(const Send &send) { Show({}, 0, send); }
     bool Showing() const noexcept { return !shown.empty(); }
@@ -35,8 +36,12 @@ private:
     struct Mark {
         Sci_Position position;
         Sci_Position length;
+        int kind;
+        int block;
+        Sci_Position related;
         bool operator==(const Mark &other) const noexcept {
-            return position == other.position && length == other.length;
+            return position == other.position && length == other.length && kind == other.kind &&
+                   block == other.block && related == other.related;
         }
     };
     std::vector<Mark> shown;

@@ -72,7 +72,11 @@ void BlockFaultsFeature::AfterCall(const LexedLines &) {
     Scintilla::Internal::Document *doc = host.Doc();
     if (faults.ShowsVersion(lexer->FaultsVersion()) || !doc || doc->GetEndStyled() < doc->Length())
         return;
-    faults.Show(lexer->Faults(), lexer->FaultsVersion(), send);
+    if (faults.Show(lexer->Faults(), lexer->FaultsVersion(), send)) {
+        SCNotification scn{};
+        scn.nmhdr.code = SCN_BLOCKFAULTS;
+        host.Notify(scn);
+    }
 }
 
 }  // namespace component

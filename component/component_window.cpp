@@ -269,6 +269,12 @@ void ComponentWindow::AfterCall() {
         feature->AfterCall(lexed);
 }
 
+void ComponentWindow::Notify(SCNotification &scn) {
+    scn.nmhdr.hwndFrom = hwnd;
+    scn.nmhdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(hwnd));
+    SendMessageW(GetParent(hwnd), WM_NOTIFY, scn.nmhdr.idFrom, reinterpret_cast<LPARAM>(&scn));
+}
+
 LexerBuiltin *ComponentWindow::OwnLexer() {
     return static_cast<LexerBuiltin *>(reinterpret_cast<void *>(
         Sci(SCI_PRIVATELEXERCALL, LexerBuiltin::privateCallSelf, 0)));

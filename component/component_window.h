@@ -37,6 +37,7 @@ public:
     HWND Window() const noexcept override { return hwnd; }
     Scintilla::Internal::Document *Doc() const noexcept override { return document; }
     LexerBuiltin *OwnLexer() override;
+    void Notify(SCNotification &scn) override;
 
 private:
     explicit ComponentWindow(HWND hwnd);

@@ -43,6 +43,8 @@ public:
     virtual Scintilla::Internal::Document *Doc() const noexcept = 0;
     // The lexer of the built-in language when it is the one chosen, else null.
     virtual LexerBuiltin *OwnLexer() = 0;
+    // Sends the notification to the window's parent as WM_NOTIFY, filling in its header.
+    virtual void Notify(SCNotification &scn) = 0;
 
 protected:
     ~FeatureHost() = default;

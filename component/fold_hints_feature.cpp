@@ -92,18 +92,15 @@ void FoldHintsFeature::MouseMove(int x, int y) {
 }
 
 void FoldHintsFeature::Timer() {
-    const HWND hwnd = host.Window();
-    KillTimer(hwnd, hintTimer);
+    KillTimer(host.Window(), hintTimer);
     const Sci_Position line = hints.Due(LineAt(hints.X(), hints.Y()));
     if (line < 0)
         return;
     SCNotification scn{};
-    scn.nmhdr.hwndFrom = hwnd;
-    scn.nmhdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(hwnd));
     scn.nmhdr.code = SCN_FOLDHINT;
     scn.line = line;
     scn.position = host.Sci(SCI_POSITIONFROMLINE, line);
-    SendMessageW(GetParent(hwnd), WM_NOTIFY, scn.nmhdr.idFrom, reinterpret_cast<LPARAM>(&scn));
+    host.Notify(scn);
 }
 
 void FoldHintsFeature::Cancel() {

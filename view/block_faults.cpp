@@ -140,6 +140,15 @@ void CVexiloView::ShowBlockFaultAtCaret() {
     WriteMessageLine(strText);
 }
 
+// The faults changed under a caret at rest: the whole text styled while the user waited,
+// or a word typed that makes or mends one. A mended fault takes its message with it.
+void CVexiloView::OnSciBlockFaults(const SCNotification &) {
+    const BOOL bShowing = !m_strFaultShown.IsEmpty();
+    ShowBlockFaultAtCaret();
+    if (bShowing && m_strFaultShown.IsEmpty())
+        WriteMessageLine("");
+}
+
 void CVexiloView::ShowBlockFaultTip(int nPos) {
     if (nPos < 0 || !GetEditorWnd() || !ChecksBlocks(m_wndEditor))
         return;

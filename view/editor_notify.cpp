@@ -47,6 +47,9 @@ BOOL CVexiloView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT *pResult) {
     case SCN_FOLDHINT:
         OnSciFoldHint(*pScn);
         break;
+    case SCN_BLOCKFAULTS:
+        OnSciBlockFaults(*pScn);
+        break;
     case SCN_PAINTED:
         OnSciPainted(*pScn);
         break;

@@ -191,6 +191,7 @@ private:
     void OnSciZoom(const SCNotification &scn);
     void OnSciFoldHint(const SCNotification &scn);
     void OnSciDwellStart(const SCNotification &scn);
+    void OnSciBlockFaults(const SCNotification &scn);
     void OnSciPainted(const SCNotification &scn);
     void OnSciAutoCSelection(const SCNotification &scn);
     // The completion list, the parameter tip and the occurrences (view/completion.cpp).

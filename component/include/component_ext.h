@@ -61,6 +61,9 @@
 // Sent as WM_NOTIFY when the mouse rests on the hint field of a collapsed block:
 // line = the header line, position = its start.
 #define SCN_FOLDHINT 2023
+// Sent as WM_NOTIFY when the block faults shown have changed (their words, kinds or the
+// words they name), so that what is said of the caret's line can follow.
+#define SCN_BLOCKFAULTS 2024
 // Fold flag: a collapsed header shows a hint field right of its text.
 #define SC_FOLDFLAG_HINTS 0x0020
 
