@@ -122,7 +122,9 @@ bool FindBlockFault(CScintillaWnd &wnd, int nLine, int nPos, Sci_BlockFault &fau
     return false;
 }
 
-// Once for each fault the caret comes to: the message line keeps what others write too.
+// Once for each fault the caret comes to: the message line keeps what others write too,
+// also when the caret leaves the fault's line. A fault mended on the caret's line takes
+// its message with it.
 void CVexiloView::ShowBlockFaultAtCaret() {
     if (!GetEditorWnd() || !ChecksBlocks(m_wndEditor))
         return;
@@ -130,10 +132,13 @@ void CVexiloView::ShowBlockFaultAtCaret() {
     const int nLine = static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nCaret));
     Sci_BlockFault fault;
     if (!FindBlockFault(m_wndEditor, nLine, -1, fault)) {
+        if (!m_strFaultShown.IsEmpty() && nLine == m_nFaultLine)
+            WriteMessageLine("");
         m_strFaultShown.Empty();
         return;
     }
     const CString strText = BlockFaultMessage(m_wndEditor, fault);
+    m_nFaultLine = nLine;
     if (strText == m_strFaultShown)
         return;
     m_strFaultShown = strText;
@@ -141,12 +146,9 @@ void CVexiloView::ShowBlockFaultAtCaret() {
 }
 
 // The faults changed under a caret at rest: the whole text styled while the user waited,
-// or a word typed that makes or mends one. A mended fault takes its message with it.
+// or a word typed that makes or mends one.
 void CVexiloView::OnSciBlockFaults(const SCNotification &) {
-    const BOOL bShowing = !m_strFaultShown.IsEmpty();
     ShowBlockFaultAtCaret();
-    if (bShowing && m_strFaultShown.IsEmpty())
-        WriteMessageLine("");
 }
 
 void CVexiloView::ShowBlockFaultTip(int nPos) {

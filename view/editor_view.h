@@ -157,6 +157,7 @@ public:
     CRefusedEdits m_refusedEdits;
     // The block fault message last written for the caret's line.
     CString m_strFaultShown;
+    int m_nFaultLine = -1;  // the line m_strFaultShown is of
     // The completion list and the parameter tip (view/completion.cpp).
     CCompletionState m_completion;
 

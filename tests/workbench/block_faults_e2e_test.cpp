@@ -22,6 +22,8 @@ const char module[] = "Global.txt";
 const int conditionLine = 14;
 const int closingLine = 16;
 const char closingWord[] = "КонецЕсли";
+// The line that ends the procedure.
+const int procedureEndLine = 17;
 
 struct Mark {
     sptr_t start;
@@ -163,5 +165,78 @@ TEST_F(BlockFaultsE2E, DeletedEndOfConditionMarkedWhereItOpensUntilTypedBack) {
              EXPECT_EQ(again.Close(box), 0) << box;
          },
          [&] {}},
+    });
+}
+
+// A procedure's end typed over with a function's: the one word marked, the message line
+// saying so while the caret rests there; the save counts it, and a new start shows it.
+// Typed back, the mark and its message go.
+TEST_F(BlockFaultsE2E, ProcedureEndedAsAFunctionMarkedThroughASaveAndANewStart) {
+    const std::string original = samples.Read(module);
+    const std::string message =
+        "Нет открытой конструкции «Функция» для «КонецФункции»: не закрыта «Процедура» из строки 14";
+    auto endWord = [&](HWND window, int length) {
+        const sptr_t start = Sci(window, SCI_POSITIONFROMLINE, procedureEndLine);
+        return Mark{start, start + length};
+    };
+    const int functionEndLength = 12;  // "КонецФункции" in Windows-1251
+    WorkbenchProcess again;
+    HWND reopened = nullptr;
+    RunSteps("block-faults-method-end", {
+        {"open the global module, double-click the procedure's end and type a function's",
+         [&] {
+             editor = OpenInEditor(workbench, samples, module);
+             ASSERT_NE(editor, nullptr);
+             ASSERT_TRUE(ClickToolbarButton(workbench, 20065));
+             ASSERT_TRUE(workbench.WaitForInputIdle());
+             ASSERT_EQ(lines[procedureEndLine], "КонецПроцедуры // Отладка()");
+             ASSERT_TRUE(workbench.DoubleClickAt(editor, PointAt(editor, LineStart(procedureEndLine) + 4)));
+             ASSERT_TRUE(workbench.WaitForInputIdle());
+             ASSERT_TRUE(workbench.TypeText("КонецФункции"));
+             lines[procedureEndLine] = "КонецФункции // Отладка()";
+         },
+         [&] {
+             ExpectShownLines(editor, lines);
+             EXPECT_TRUE(WaitForMarks(editor, {endWord(editor, functionEndLength)}))
+                 << FaultMarks(editor).size() << " marks";
+             EXPECT_EQ(MarginMarkLines(editor), std::vector<int>{procedureEndLine});
+             EXPECT_EQ(CaretLine(editor), procedureEndLine);
+             EXPECT_EQ(StatusText(workbench), message);
+             SaveScreenshot("block-fault-method-end.png");
+         }},
+
+        {"save: the message line counts one fault; start again",
+         [&] {
+             ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
+             ASSERT_TRUE(workbench.WaitForInputIdle());
+             EXPECT_EQ(StatusText(workbench), "Непарных конструкций в модуле: 1");
+             EXPECT_EQ(SplitLines(samples.Read(module)), lines);
+             ASSERT_NO_FATAL_FAILURE(StartAgain(workbench, again, samples, module, reopened));
+         },
+         [&] {
+             ExpectShownLines(reopened, lines);
+             EXPECT_TRUE(WaitForMarks(reopened, {endWord(reopened, functionEndLength)}));
+         }},
+
+        {"after the new start, double-click the word and type the procedure's end back",
+         [&] {
+             const sptr_t start = Sci(reopened, SCI_POSITIONFROMLINE, procedureEndLine);
+             ASSERT_TRUE(again.DoubleClickAt(reopened, PointAt(reopened, start + 4)));
+             ASSERT_TRUE(again.WaitForInputIdle());
+             ASSERT_EQ(CaretLine(reopened), procedureEndLine);
+             EXPECT_EQ(StatusText(again), message);
+             ASSERT_TRUE(again.TypeText("КонецПроцедуры"));
+             lines[procedureEndLine] = "КонецПроцедуры // Отладка()";
+         },
+         [&] {
+             ExpectShownLines(reopened, lines);
+             EXPECT_TRUE(WaitForMarks(reopened, {})) << FaultMarks(reopened).size() << " marks left";
+             EXPECT_EQ(StatusText(again), "") << "the mended fault's message";
+             ASSERT_TRUE(again.PressChord({VK_CONTROL, 'S'}));
+             ASSERT_TRUE(again.WaitForInputIdle());
+             EXPECT_EQ(samples.Read(module), original);
+             std::string box;
+             EXPECT_EQ(again.Close(box), 0) << box;
+         }},
     });
 }
