@@ -124,6 +124,10 @@ bool LexerBuiltin::Folds(BlockKind kind) const noexcept {
     return false;
 }
 
+BlockKind MethodKind(const std::string &word) noexcept {
+    return IsFunctionWord(word) ? BlockKind::function : BlockKind::procedure;
+}
+
 bool LexerBuiltin::InProcedure(const LineInfo &info) const noexcept {
     for (int i = 0; i < info.depth; i++) {
         if (IsMethod(info.stack[i]))
@@ -145,7 +149,7 @@ void LexerBuiltin::Push(LineScan &scan, LineInfo &info, BlockKind kind, Sci_Posi
         info.stack.Set(info.depth++, kind);
         if (options.checkBlocks) {
             const std::uint8_t length = text ? static_cast<std::uint8_t>(std::min<size_t>(text->size(), 255)) : 0;
-            openers.push_back({wordStart, info.opener, length, text && IsFunctionWord(*text)});
+            openers.push_back({wordStart, info.opener, length});
             info.opener = static_cast<int>(openers.size()) - 1;
         }
     } else if (info.overflow < 255) {
@@ -217,7 +221,7 @@ void LexerBuiltin::HandleBlockWord(const std::string &text, Sci_Position wordSta
         OpenProcedure(text, wordStart, scan, info);
         break;
     case BlockWord::procedureClose:
-        CloseBlock(text, wordStart, scan, info, IsFunctionWord(text) ? BlockKind::function : BlockKind::procedure);
+        CloseBlock(text, wordStart, scan, info, MethodKind(text));
         break;
     case BlockWord::conditionOpen:
         Push(scan, info, BlockKind::condition, wordStart, &text);

@@ -26,6 +26,8 @@ enum class BlockKind : std::uint8_t {
 constexpr bool IsMethod(BlockKind kind) noexcept {
     return kind == BlockKind::procedure || kind == BlockKind::function;
 }
+// The kind a header's or a closing word's is; lower case.
+BlockKind MethodKind(const std::string &word) noexcept;
 
 // Where a procedure's header stands: after its first word, after its name, inside or
 // after its parameters. "Далее" after the name or the parameters makes it a forward
@@ -193,7 +195,6 @@ private:
         Sci_Position position;
         int parent;
         std::uint8_t length;
-        bool function;
     };
     void CloseBlock(const std::string &word, Sci_Position wordStart, LineScan &scan, LineInfo &info,
                     BlockKind kind);

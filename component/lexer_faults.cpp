@@ -18,7 +18,7 @@ namespace component {
 
 namespace {
 
-int BlockOf(BlockKind kind, bool function) noexcept {
+int BlockOf(BlockKind kind) noexcept {
     switch (kind) {
     case BlockKind::condition:
         return SC_BLOCK_CONDITION;
@@ -27,7 +27,7 @@ int BlockOf(BlockKind kind, bool function) noexcept {
     case BlockKind::tryBlock:
         return SC_BLOCK_TRY;
     case BlockKind::procedure:
-        return function ? SC_BLOCK_FUNCTION : SC_BLOCK_PROCEDURE;
+        return SC_BLOCK_PROCEDURE;
     case BlockKind::function:
         return SC_BLOCK_FUNCTION;
     default:
@@ -70,7 +70,7 @@ void LexerBuiltin::AddUnclosed(const LineScan &scan, BlockKind kind, int opener,
     if (opener < 0)
         return;
     const Opener &word = openers[opener];
-    AddFault(scan, SC_BLOCKFAULT_UNCLOSED, BlockOf(kind, word.function), word.position, word.length, related);
+    AddFault(scan, SC_BLOCKFAULT_UNCLOSED, BlockOf(kind), word.position, word.length, related);
 }
 
 // The innermost block ends unclosed, since a word outside it comes first.
@@ -120,7 +120,7 @@ void LexerBuiltin::CloseBlock(const std::string &text, Sci_Position wordStart, L
         }
         opener = openers[opener].parent;
     }
-    AddFault(scan, SC_BLOCKFAULT_NOOPEN, BlockOf(kind, IsFunctionWord(text)), wordStart,
+    AddFault(scan, SC_BLOCKFAULT_NOOPEN, BlockOf(kind), wordStart,
              static_cast<Sci_Position>(text.size()), related);
 }
 
@@ -135,7 +135,7 @@ void LexerBuiltin::CheckMethodEnd(const std::string &text, Sci_Position wordStar
         const BlockKind open = info.stack[i];
         if (IsMethod(open)) {
             if (open != kind)
-                AddFault(scan, SC_BLOCKFAULT_NOOPEN, BlockOf(kind, false), wordStart,
+                AddFault(scan, SC_BLOCKFAULT_NOOPEN, BlockOf(kind), wordStart,
                          static_cast<Sci_Position>(text.size()), openers[opener].position);
             return;
         }
@@ -149,7 +149,7 @@ void LexerBuiltin::CheckBranch(const std::string &text, Sci_Position wordStart, 
                                const LineInfo &info, BlockKind kind) {
     if (!options.checkBlocks || Reach(info, kind) != -1)
         return;
-    AddFault(scan, SC_BLOCKFAULT_OUTSIDE, BlockOf(kind, false), wordStart,
+    AddFault(scan, SC_BLOCKFAULT_OUTSIDE, BlockOf(kind), wordStart,
              static_cast<Sci_Position>(text.size()), -1);
 }
 
@@ -160,7 +160,7 @@ void LexerBuiltin::CheckHeader(const std::string &text, Sci_Position wordStart, 
     int opener = info.opener;
     for (int i = info.depth - 1; i >= 0 && opener >= 0; i--) {
         if (IsMethod(info.stack[i])) {
-            AddFault(scan, SC_BLOCKFAULT_NESTED, BlockOf(BlockKind::procedure, IsFunctionWord(text)),
+            AddFault(scan, SC_BLOCKFAULT_NESTED, BlockOf(MethodKind(text)),
                      wordStart, static_cast<Sci_Position>(text.size()), openers[opener].position);
             return;
         }

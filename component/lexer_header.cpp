@@ -34,7 +34,7 @@ void LexerBuiltin::OpenProcedure(const std::string &text, Sci_Position wordStart
     info.headerForward = wordStart == forwardAt;
     if (info.headerForward)
         return;
-    Push(scan, info, IsFunctionWord(text) ? BlockKind::function : BlockKind::procedure, wordStart, &text);
+    Push(scan, info, MethodKind(text), wordStart, &text);
     scan.proceduresOpened++;
 }
 
