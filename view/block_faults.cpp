@@ -190,5 +190,6 @@ void CVexiloView::ReportBlockFaultCount() {
     if (nCount > 0)
         strText.Format("Непарных конструкций в модуле: %d", nCount);
     WriteMessageLine(strText);
-    m_strFaultShown.Empty();
+    // The count stays until the caret comes to another fault's line: the screen updates
+    // after the save must not write the caret line's fault over it.
 }
