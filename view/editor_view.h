@@ -160,6 +160,9 @@ public:
     int m_nFaultLine = -1;  // the line m_strFaultShown is of
     // The completion list and the parameter tip (view/completion.cpp).
     CCompletionState m_completion;
+    // Marks the other occurrences of the word at the caret on the visible lines; nUpdated
+    // is what the caret's move changed (SC_UPDATE_*).
+    void MarkOccurrences(int nUpdated);
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -202,7 +205,6 @@ private:
     void OnCompletionTimer();
     void ShowParameterTip(int nBracket);
     void FollowParameterTip();
-    void MarkOccurrences(int nUpdated);
     void ToggleBookmarkAt(int nPos);
     // With bDue, the follow-up of refused edits is posted to come once the component
     // has finished its change (view/refused_edits.cpp).

@@ -1,7 +1,8 @@
 // What the editor offers while one types, at 200,000 lines with 1,500 methods in the
 // global module: the completion list shown at a word's beginning in a procedure (Ctrl+Space,
 // the words gathered and the list laid out), and a caret move to another name on the
-// screen with the marks on its other occurrences against the same move without them.
+// screen with the marks on its other occurrences against the same move without them, and
+// the marking alone.
 #include "cases.h"
 
 #include <cstdio>
@@ -96,9 +97,26 @@ void RunCompletion(Context &context) {
         moveCaret();
         return NowMs() - start;
     };
+    // The marking alone: the caret moved unpainted and the lines on the screen styled, as
+    // the paint does before its notification comes, the marks set as the notification
+    // sets them, and the paint after it untimed.
+    const auto timedMarking = [&] {
+        g_pSettings->MarkOccurrences = TRUE;
+        editor.SendSciMessage(SCI_GOTOPOS, starts[next++ % starts.size()]);
+        const LRESULT lastShown = editor.SendSciMessage(SCI_GETFIRSTVISIBLELINE) +
+                                  editor.SendSciMessage(SCI_LINESONSCREEN) + 1;
+        editor.SendSciMessage(SCI_COLOURISE, 0, editor.SendSciMessage(SCI_GETLINEENDPOSITION, lastShown));
+        const double start = NowMs();
+        view->MarkOccurrences(SC_UPDATE_SELECTION);
+        const double ms = NowMs() - start;
+        const bool marked = !view->m_completion.strMarked.empty();
+        editor.UpdateWindow();
+        return marked ? ms : -1.0;
+    };
     context.report.Compare("occurrences", moduleLines,
                            {{"caret moved and painted, no marks", [&] { return timedMove(FALSE); }},
-                            {"caret moved, marked and painted", [&] { return timedMove(TRUE); }}},
+                            {"caret moved, marked and painted", [&] { return timedMove(TRUE); }},
+                            {"marking alone, no paint", timedMarking}},
                            0, context.repeats);
     g_pSettings->MarkOccurrences = TRUE;
 }
