@@ -147,8 +147,8 @@ void LexerBuiltin::Push(LineScan &scan, LineInfo &info, BlockKind kind, Sci_Posi
     if (info.depth < stackCapacity) {
         info.settled &= ~(std::uint64_t{1} << info.depth);
         info.stack.Set(info.depth++, kind);
-        if (options.checkBlocks) {
-            const std::uint8_t length = text ? static_cast<std::uint8_t>(std::min<size_t>(text->size(), 255)) : 0;
+        if (options.checkBlocks && openers.size() < maxOpeners) {
+            const unsigned int length = text ? static_cast<unsigned int>(std::min<size_t>(text->size(), 255)) : 0;
             openers.push_back({wordStart, info.opener, length});
             info.opener = static_cast<int>(openers.size()) - 1;
         }
@@ -165,6 +165,9 @@ void LexerBuiltin::Pop(LineScan &scan, LineInfo &info) const {
         info.overflow--;
     } else if (info.depth > 0) {
         kind = info.stack[--info.depth];
+        // What the closed block leaves goes with it, so that equal states are equal in every byte.
+        info.stack.Set(info.depth, BlockKind::none);
+        info.settled &= ~(std::uint64_t{1} << info.depth);
         if (info.opener >= 0)
             info.opener = openers[info.opener].parent;
     } else {
@@ -230,7 +233,7 @@ void LexerBuiltin::HandleBlockWord(const std::string &text, Sci_Position wordSta
         if (Top(info) == BlockKind::branch)
             Pop(scan, info);
         if (Top(info) == BlockKind::condition)
-            Push(scan, info, BlockKind::branch);
+            Push(scan, info, BlockKind::branch, wordStart);
         else
             CheckBranch(text, wordStart, scan, info, BlockKind::condition);
         break;
@@ -249,7 +252,7 @@ void LexerBuiltin::HandleBlockWord(const std::string &text, Sci_Position wordSta
         break;
     case BlockWord::tryExcept:
         if (Top(info) == BlockKind::tryBlock)
-            Push(scan, info, BlockKind::except);
+            Push(scan, info, BlockKind::except, wordStart);
         else
             CheckBranch(text, wordStart, scan, info, BlockKind::tryBlock);
         break;
@@ -336,7 +339,6 @@ void LexerBuiltin::LexLine(LexAccessor &styler, Sci_Position line, LineInfo &inf
     SetLineLevel(styler, line, scan, previous, info);
     if (options.checkBlocks && line == styler.GetLine(styler.Length()))
         CheckModuleEnd(scan, info);
-    info.openersEnd = static_cast<int>(openers.size());
     if (scan.proceduresOpened > 0)
         scan.lineState |= SC_1C_LINESTATE_PROCEDURE;
     styler.SetLineState(line, scan.lineState);
@@ -377,7 +379,7 @@ void SCI_METHOD LexerBuiltin::Lex(Sci_PositionU startPos, Sci_Position lengthDoc
     LexAccessor styler(pAccess);
     const Sci_Position length = styler.Length();
     const Sci_Position lineCount = pAccess->LineFromPosition(length) + 1;
-    lines.resize(lineCount);
+    lines.Resize(lineCount);
     const Sci_Position endPos = std::min<Sci_Position>(startPos + lengthDoc, length);
     Sci_Position line = pAccess->LineFromPosition(startPos);
     // The line above may change with this one: a comment run's header looks one line ahead.
@@ -389,16 +391,15 @@ void SCI_METHOD LexerBuiltin::Lex(Sci_PositionU startPos, Sci_Position lengthDoc
     // final line end goes with them, or it would keep the level of what was deleted from it.
     if (pAccess->LineStart(lastLine + 1) >= length)
         lastLine = lineCount - 1;
-    const LineInfo carriedBefore = lines[lastLine];
-    LineInfo info = line > 0 ? lines[line - 1] : LineInfo();
-    ForgetFaultsFrom(line, info);
+    const LineInfo carriedBefore = lines.Get(lastLine);
+    LineInfo info = StartAt(pAccess, line);
     Sci_Position start = pAccess->LineStart(line);
     styler.StartAt(start);
     styler.StartSegment(start);
     restartAt = forwardAt = -1;
     for (Sci_Position current = line; current <= lastLine && current < lineCount; current++) {
         LexLine(styler, current, info);
-        lines[current] = info;
+        lines.Set(current, info);
         if (restartAt < 0)
             continue;
         // A forward declaration over several lines: again from its first word, which is
@@ -407,8 +408,7 @@ void SCI_METHOD LexerBuiltin::Lex(Sci_PositionU startPos, Sci_Position lengthDoc
         restartAt = -1;
         styler.Flush();
         current = pAccess->LineFromPosition(forwardAt);
-        info = current > 0 ? lines[current - 1] : LineInfo();
-        ForgetFaultsFrom(current, info);
+        info = StartAt(pAccess, current);
         start = pAccess->LineStart(current);
         styler.StartAt(start);
         styler.StartSegment(start);
@@ -418,16 +418,16 @@ void SCI_METHOD LexerBuiltin::Lex(Sci_PositionU startPos, Sci_Position lengthDoc
     // Scintilla styles the lines below again where it shows them only when it sees that a
     // change goes on past the lexed lines. A string that a typed line ends or holds open
     // over a query text's lines below shows in no style at this line's end: say so.
-    if (lastLine + 1 < lineCount && !lines[lastLine].CarriesAs(carriedBefore))
+    if (lastLine + 1 < lineCount && !lines.Get(lastLine).CarriesAs(carriedBefore))
         styler.ChangeLexerState(pAccess->LineStart(lastLine + 1), length);
     lexedFirst = lexedFirst < 0 ? line : std::min(lexedFirst, line);
     lexedLast = std::max(lexedLast, lastLine);
 }
 
 int LexerBuiltin::FoldKindBit(Sci_Position line) const noexcept {
-    if (line < 0 || line >= static_cast<Sci_Position>(lines.size()))
+    if (line < 0 || line >= lines.Size())
         return 0;
-    switch (lines[line].header) {
+    switch (lines.Header(line)) {
     case BlockKind::custom:
         return SC_FOLDKIND_CUSTOM;
     case BlockKind::comment:
@@ -450,9 +450,9 @@ int LexerBuiltin::FoldKindBit(Sci_Position line) const noexcept {
 }
 
 int LexerBuiltin::LineColour(Sci_Position line) const noexcept {
-    if (line < 0 || line >= static_cast<Sci_Position>(lines.size()))
+    if (line < 0 || line >= lines.Size())
         return -1;
-    return lines[line].colour;
+    return lines.Colour(line);
 }
 
 bool LexerBuiltin::TakeLexedLines(Sci_Position &first, Sci_Position &last) noexcept {

@@ -14,6 +14,7 @@
 #include "DefaultLexer.h"
 #include "WordList.h"
 
+#include "chunked_list.h"
 #include "lexer_builtin_options.h"
 
 namespace component {
@@ -114,10 +115,9 @@ private:
     static_assert(static_cast<int>(BlockKind::function) < 16, "a kind fits in four bits");
     // The lexer's state at the end of a line: what the next line starts with.
     struct LineInfo {
-        BlockStack stack;
+        BlockStack stack;           // the kinds above the depth are none
         std::uint64_t settled = 0;  // blocks closed by a word that a custom block held apart
         int opener = -1;            // the innermost block's opening word in `openers`
-        int openersEnd = 0;         // the openers recorded up to this line's end
         int colourAfter = -1;       // colour of the lines that follow
         int colour = -1;            // colour of this line
         Sci_Position headerStart = -1; // the header's first word
@@ -132,6 +132,82 @@ private:
 
         // Whether the next line starts from the same state after this line as after `other`.
         bool CarriesAs(const LineInfo &other) const noexcept;
+    };
+    // The states at the lines' ends (lexer_line_states.cpp). A line keeps only the index of
+    // its state in a table of the distinct ones, since a module's lines end in a few
+    // thousand states: what tells one block from another of the same shape is not kept per
+    // line. The innermost block's opening word is found again in `openers` when lexing
+    // starts (InnermostOpener), and the first word of a header left open at a line's end,
+    // on a few lines only, is kept in a list of its own.
+    class LineStates {
+    public:
+        Sci_Position Size() const noexcept { return static_cast<Sci_Position>(ids.Size()); }
+        // New lines end in the state of an empty text.
+        void Resize(Sci_Position count);
+        // The state at the line's end, without its innermost block's opening word.
+        LineInfo Get(Sci_Position line) const;
+        void Set(Sci_Position line, const LineInfo &info);
+        BlockKind Header(Sci_Position line) const noexcept { return shapes[ids[line]].header; }
+        int Colour(Sci_Position line) const noexcept { return shapes[ids[line]].colour; }
+        // The first word of the header left open at the line's end, -1 for none.
+        Sci_Position HeaderStart(Sci_Position line) const noexcept;
+        // The distinct states kept.
+        std::size_t Distinct() const noexcept { return shapes.size(); }
+
+    private:
+        // A line's state as kept, without a byte that is not a field's.
+        struct Shape {
+            BlockStack stack;
+            std::uint64_t settled = 0;
+            std::int32_t colourAfter = -1;
+            std::int32_t colour = -1;
+            std::uint8_t depth = 0;
+            std::uint8_t overflow = 0;
+            bool inString = false;
+            bool comment = false;
+            BlockKind header = BlockKind::none;
+            HeaderStep headerStep = HeaderStep::none;
+            std::uint8_t headerDepth = 0;
+            bool headerForward = false;
+
+            static Shape Of(const LineInfo &info) noexcept;
+            bool operator==(const Shape &other) const noexcept;
+            std::uint32_t Hash() const noexcept;
+        };
+        // The index of each line's state: two bytes while the table is small enough.
+        class Ids {
+        public:
+            std::size_t Size() const noexcept { return wide ? wideIds.size() : narrowIds.size(); }
+            std::uint32_t operator[](Sci_Position line) const noexcept {
+                return wide ? wideIds[line] : narrowIds[line];
+            }
+            void Resize(std::size_t count);
+            void Set(Sci_Position line, std::uint32_t id);
+
+        private:
+            std::vector<std::uint16_t> narrowIds;
+            std::vector<std::uint32_t> wideIds;
+            bool wide = false;
+        };
+        struct OpenHeader {
+            Sci_Position line;
+            Sci_Position start;
+        };
+
+        std::uint32_t Intern(const Shape &shape);
+        void Rehash(std::size_t capacity);
+        // Drops the states no line ends in any more.
+        void Compact();
+        void SetHeaderStart(Sci_Position line, Sci_Position start);
+
+        Ids ids;
+        std::vector<Shape> shapes{Shape()};
+        std::vector<std::uint32_t> slots;  // open addressing: an index in shapes + 1, 0 for none
+        std::uint32_t lastId = 0;  // most lines end as the line above
+        std::size_t keptAtCompaction = 0;
+        // Ascending lines: each line that ended in an open header when it was lexed last
+        // but one, read only while its state says so.
+        std::vector<OpenHeader> headers;
     };
     // The state of one line while it is being lexed.
     struct LineScan {
@@ -180,7 +256,7 @@ private:
     void HandleBlockWord(const std::string &word, Sci_Position wordStart, LineScan &scan,
                          LineInfo &info);
     void OpenProcedure(const std::string &word, Sci_Position wordStart, LineScan &scan, LineInfo &info);
-    void Push(LineScan &scan, LineInfo &info, BlockKind kind, Sci_Position wordStart = -1,
+    void Push(LineScan &scan, LineInfo &info, BlockKind kind, Sci_Position wordStart,
               const std::string *text = nullptr);
     void Pop(LineScan &scan, LineInfo &info) const;
     void PopBranch(LineScan &scan, LineInfo &info, BlockKind branch) const;
@@ -191,11 +267,15 @@ private:
 
     // The block check (lexer_faults.cpp): the opening words of the open blocks, and the
     // faults found, in the order of the lines they were found on.
+    // Eight bytes each, since a module has a block every few lines.
     struct Opener {
-        Sci_Position position;
-        int parent;
-        std::uint8_t length;
+        Sci_Position position;  // a branch's and a custom block's word too, though never marked
+        int parent : 24;
+        unsigned int length : 8;
     };
+    // Beyond this many blocks in one text (some fifty megabytes of code) the opening words
+    // of further blocks are not kept, and blocks below them may be marked at the wrong word.
+    static constexpr std::size_t maxOpeners = std::size_t{1} << 23;
     void CloseBlock(const std::string &word, Sci_Position wordStart, LineScan &scan, LineInfo &info,
                     BlockKind kind);
     void CheckMethodEnd(const std::string &word, Sci_Position wordStart, const LineScan &scan,
@@ -210,7 +290,9 @@ private:
     void AddFault(const LineScan &scan, int kind, int block, Sci_Position position, Sci_Position length,
                   Sci_Position related);
     void AddUnclosed(const LineScan &scan, BlockKind kind, int opener, Sci_Position related);
-    void ForgetFaultsFrom(Sci_Position line, const LineInfo &before);
+    // Lexing starts at the line: its state, and the blocks and faults found from it forgotten.
+    LineInfo StartAt(Scintilla::IDocument *pAccess, Sci_Position line);
+    int InnermostOpener(int depth) const noexcept;
 
     // A procedure's header (lexer_header.cpp): its words and brackets, each token of it
     // taken before anything else is made of the token.
@@ -228,7 +310,7 @@ private:
     Lexilla::WordList globalMethods;  // procedures and functions of the global module
     std::vector<std::string> customOpen;
     std::vector<std::string> customClose;
-    std::vector<LineInfo> lines;
+    LineStates lines;
     Sci_Position lexedFirst = -1;
     Sci_Position lexedLast = -1;
     // A forward declaration whose "Далее" stands below the header's first line is found
@@ -238,7 +320,7 @@ private:
     Sci_Position forwardAt = -1;
     std::array<WordRange, 2> paired{};
     std::string word;  // the word being lexed, lower case
-    std::vector<Opener> openers;
+    ChunkedList<Opener> openers;
     std::vector<Fault> faults;
     std::vector<Fault> faultsInOrder;  // the same sorted by position, made when asked for
     bool faultsSorted = true;

@@ -168,10 +168,27 @@ void LexerBuiltin::CheckHeader(const std::string &text, Sci_Position wordStart, 
     }
 }
 
-void LexerBuiltin::ForgetFaultsFrom(Sci_Position line, const LineInfo &before) {
-    if (openers.size() > static_cast<size_t>(before.openersEnd))
-        openers.resize(before.openersEnd);
+LexerBuiltin::LineInfo LexerBuiltin::StartAt(Scintilla::IDocument *pAccess, Sci_Position line) {
+    // The blocks opened above the line are those lexed before it; the rest is lexed again.
+    const Sci_Position start = pAccess->LineStart(line);
+    while (!openers.empty() && openers.back().position >= start)
+        openers.pop_back();
     ForgetFaultsFoundFrom(line);
+    LineInfo info = line > 0 ? lines.Get(line - 1) : LineInfo();
+    info.opener = InnermostOpener(info.depth);
+    return info;
+}
+
+// Since the last block opened above, blocks have only closed: the innermost one open is
+// that block or the one it was opened in at the depth.
+int LexerBuiltin::InnermostOpener(int depth) const noexcept {
+    int opener = static_cast<int>(openers.size()) - 1;
+    int above = -depth;
+    for (int open = opener; open >= 0; open = openers[open].parent)
+        above++;
+    for (; above > 0 && opener >= 0; above--)
+        opener = openers[opener].parent;
+    return opener;
 }
 
 void LexerBuiltin::ForgetFaultsFoundFrom(Sci_Position line) noexcept {

@@ -137,9 +137,8 @@ void LexerBuiltin::DeclareForward(LineScan &scan, LineInfo &info) {
 // Where lexing from `line` has to begin: at the first word of a header that the line
 // above leaves open, since a "Далее" below may still make it a declaration.
 Sci_Position LexerBuiltin::FirstLineToLex(Scintilla::IDocument *pAccess, Sci_Position line) const {
-    while (line > 0 && line - 1 < static_cast<Sci_Position>(lines.size()) &&
-           lines[line - 1].headerStep != HeaderStep::none) {
-        const Sci_Position headerLine = pAccess->LineFromPosition(lines[line - 1].headerStart);
+    while (line > 0 && line - 1 < lines.Size() && lines.HeaderStart(line - 1) >= 0) {
+        const Sci_Position headerLine = pAccess->LineFromPosition(lines.HeaderStart(line - 1));
         if (headerLine >= line)
             break;
         line = headerLine;

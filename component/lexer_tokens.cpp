@@ -76,7 +76,7 @@ Sci_Position LexerBuiltin::LexComment(LexAccessor &styler, Sci_Position pos, Lin
             break;
         case CommentKind::customOpen:
             LeaveHeader(info);
-            Push(scan, info, BlockKind::custom);
+            Push(scan, info, BlockKind::custom, pos);
             break;
         case CommentKind::customClose:
             LeaveHeader(info);
