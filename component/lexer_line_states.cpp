@@ -184,7 +184,7 @@ void LexerBuiltin::LineStates::Compact() {
     };
     for (std::size_t line = 0; line < ids.Size(); line++)
         ids.Set(static_cast<Sci_Position>(line), keep(ids[static_cast<Sci_Position>(line)]));
-    lastId = keep(lastId);
+    lastId = 0;
     shapes.swap(kept);
     keptAtCompaction = shapes.size();
     Rehash(slots.size());

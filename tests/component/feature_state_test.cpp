@@ -12,6 +12,8 @@
 
 #include "Scintilla.h"
 
+#include "builtin_document.h"
+
 #include "colour_markers.h"
 #include "component_ext.h"
 #include "copy_on_select.h"
@@ -127,28 +129,6 @@ TEST(PairedWordsShift, ThePairMovesWithTheTextAndAnEditedWordDropsOut) {
     PairedWords none;
     EXPECT_FALSE(none.Shift(0, 5, true));
 }
-
-// A document of Scintilla's own, styled by lexer 90 as it is read: the component's window
-// is not needed to find a pair.
-class BuiltinDocument {
-public:
-    explicit BuiltinDocument(const std::string &text)
-        : doc(std::make_unique<Scintilla::Internal::Document>(Scintilla::DocumentOption::Default)) {
-        auto lexInterface = std::make_unique<Scintilla::Internal::LexInterface>(doc.get());
-        Scintilla::ILexer5 *lexer = LexerBuiltin::Create();
-        lexer->WordListSet(0, "процедура функция конецпроцедуры конецфункции если тогда иначеесли "
-                              "иначе конецесли пока для по цикл конеццикла попытка исключение "
-                              "конецпопытки далее экспорт возврат if then endif while do enddo");
-        lexInterface->SetInstance(lexer);
-        doc->SetLexInterface(std::move(lexInterface));
-        doc->InsertString(0, text.c_str(), static_cast<Sci_Position>(text.size()));
-    }
-    Scintilla::Internal::Document &Doc() { return *doc; }
-    Sci_Position Styled() const { return doc->GetEndStyled(); }
-
-private:
-    std::unique_ptr<Scintilla::Internal::Document> doc;
-};
 
 TEST(PairedWordSearch, FindsThePartnerInTheStyledText) {
     const std::string text =
