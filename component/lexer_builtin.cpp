@@ -280,7 +280,7 @@ BlockKind LexerBuiltin::HeaderKind(const LineInfo &info, int foldingIndex) const
 }
 
 void LexerBuiltin::LexLine(LexAccessor &styler, Sci_Position line, LineInfo &info) {
-    const LineInfo previous = info;
+    const bool previousComment = info.comment;
     LineScan scan;
     scan.line = line;
     scan.start = styler.LineStart(line);
@@ -336,7 +336,7 @@ void LexerBuiltin::LexLine(LexAccessor &styler, Sci_Position line, LineInfo &inf
     // that holds it open ends as such lines do.
     const bool stringEnd = info.inString && !scan.stringHeld;
     ColourTo(styler, styler.LineStart(line + 1), stringEnd ? SCE_1C_STRING : SCE_1C_DEFAULT);
-    SetLineLevel(styler, line, scan, previous, info);
+    SetLineLevel(styler, line, scan, previousComment, info);
     if (options.checkBlocks && line == styler.GetLine(styler.Length()))
         CheckModuleEnd(scan, info);
     if (scan.proceduresOpened > 0)
@@ -345,7 +345,7 @@ void LexerBuiltin::LexLine(LexAccessor &styler, Sci_Position line, LineInfo &inf
 }
 
 void LexerBuiltin::SetLineLevel(LexAccessor &styler, Sci_Position line, const LineScan &scan,
-                                const LineInfo &previous, LineInfo &info) {
+                                bool previousComment, LineInfo &info) {
     if (!options.fold) {
         styler.SetLevel(line, SC_FOLDLEVELBASE);
         return;
@@ -354,7 +354,7 @@ void LexerBuiltin::SetLineLevel(LexAccessor &styler, Sci_Position line, const Li
     if (info.comment) {
         const Sci_Position next = styler.LineStart(line + 1);
         const bool nextComment = next < styler.Length() && IsPlainCommentLine(styler, line + 1);
-        if (previous.comment) {
+        if (previousComment) {
             level = SC_FOLDLEVELBASE + scan.levelStart + 1;
         } else if (nextComment) {
             level = (SC_FOLDLEVELBASE + scan.levelStart) | SC_FOLDLEVELHEADERFLAG;

@@ -232,7 +232,7 @@ private:
     bool InProcedure(const LineInfo &info) const noexcept;
     void LexLine(Lexilla::LexAccessor &styler, Sci_Position line, LineInfo &info);
     void SetLineLevel(Lexilla::LexAccessor &styler, Sci_Position line, const LineScan &scan,
-                      const LineInfo &previous, LineInfo &info);
+                      bool previousComment, LineInfo &info);
 
     // Scanners, one a kind of token: each styles its token from pos and returns the
     // position after it.

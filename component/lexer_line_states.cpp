@@ -50,8 +50,11 @@ bool LexerBuiltin::LineStates::Shape::operator==(const Shape &other) const noexc
     ShapeWords theirs;
     std::memcpy(&mine, this, sizeof(Shape));
     std::memcpy(&theirs, &other, sizeof(Shape));
+    // The depth, the flags and the header first: they differ most often.
+    if (mine.words[12] != theirs.words[12] || mine.words[13] != theirs.words[13])
+        return false;
     std::uint32_t differ = 0;
-    for (int i = 0; i < 14; i++)
+    for (int i = 0; i < 12; i++)
         differ |= mine.words[i] ^ theirs.words[i];
     return differ == 0;
 }
