@@ -117,7 +117,7 @@ private:
     struct LineInfo {
         BlockStack stack;           // the kinds above the depth are none
         std::uint64_t settled = 0;  // blocks closed by a word that a custom block held apart
-        int opener = -1;            // the innermost block's opening word in `openers`
+        int opener = -1;            // the innermost block's opening word in `openers`, not kept
         int colourAfter = -1;       // colour of the lines that follow
         int colour = -1;            // colour of this line
         Sci_Position headerStart = -1; // the header's first word
@@ -151,8 +151,6 @@ private:
         int Colour(Sci_Position line) const noexcept { return shapes[ids[line]].colour; }
         // The first word of the header left open at the line's end, -1 for none.
         Sci_Position HeaderStart(Sci_Position line) const noexcept;
-        // The distinct states kept.
-        std::size_t Distinct() const noexcept { return shapes.size(); }
 
     private:
         // A line's state as kept, without a byte that is not a field's.
@@ -266,14 +264,14 @@ private:
     BlockKind HeaderKind(const LineInfo &info, int foldingIndex) const noexcept;
 
     // The block check (lexer_faults.cpp): the opening words of the open blocks, and the
-    // faults found, in the order of the lines they were found on.
-    // Eight bytes each, since a module has a block every few lines.
+    // faults found, in the order of the lines they were found on. An opening word takes
+    // eight bytes, since a module opens a block every few lines.
     struct Opener {
         Sci_Position position;  // a branch's and a custom block's word too, though never marked
         int parent : 24;
         unsigned int length : 8;
     };
-    // Beyond this many blocks in one text (some fifty megabytes of code) the opening words
+    // Beyond this many blocks in one text, far more than any module has, the opening words
     // of further blocks are not kept, and blocks below them may be marked at the wrong word.
     static constexpr std::size_t maxOpeners = std::size_t{1} << 23;
     void CloseBlock(const std::string &word, Sci_Position wordStart, LineScan &scan, LineInfo &info,
