@@ -7,6 +7,7 @@
 
 #include "../editor/editor_fixture.h"
 #include "support/dialog_driver.h"
+#include "support/mod_mark_block.h"
 #include "linelist/line_list_dlg.h"
 #include "resource.h"
 
@@ -128,11 +129,11 @@ TEST_F(LineListDlg, ListsBookmarksInOrderOnceAndPreviewsAroundTheChosenLine) {
 }
 
 TEST_F(LineListDlg, ListsTheComponentsModifiedLines) {
-    std::vector<char> marks(m_lines.size(), SC_MODMARK_NONE);
+    ModMarkBlock marks(m_lines.size());
     marks[4] = SC_MODMARK_MODIFIED;
     marks[40] = SC_MODMARK_SAVED;
     marks[41] = SC_MODMARK_MODIFIED;
-    wnd.SendSciMessage(SCI_SETMODMARKS, reinterpret_cast<WPARAM>(marks.data()), 0);
+    wnd.SendSciMessage(SCI_SETMODMARKS, marks.Param(), 0);
     m_doc.SetBookMark(7, TRUE);   // not a modified line
 
     Seen seen;

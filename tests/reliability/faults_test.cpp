@@ -7,6 +7,7 @@
 
 #include "../view/sync_fixture.h"
 #include "heap_check.h"
+#include "support/mod_mark_block.h"
 
 namespace {
 
@@ -63,14 +64,9 @@ protected:
         RemoveDirectoryA(TempDir().c_str());
     }
     std::string Marks(CVexiloView *pView) {
-        const int nLines = static_cast<int>(pView->SendSciMessage(SCI_GETLINECOUNT));
-        std::string marks(static_cast<size_t>(nLines), '\0');
-        void *pBlock = std::calloc(1, static_cast<size_t>(nLines));
-        pView->SendSciMessage(SCI_GETMODMARKS, reinterpret_cast<WPARAM>(pBlock));
-        for (int i = 0; i < nLines; i++)
-            marks[static_cast<size_t>(i)] = static_cast<char>('0' + static_cast<unsigned char *>(pBlock)[i]);
-        std::free(pBlock);
-        return marks;
+        ModMarkBlock marks(static_cast<size_t>(pView->SendSciMessage(SCI_GETLINECOUNT)));
+        pView->SendSciMessage(SCI_GETMODMARKS, marks.Param());
+        return marks.Digits();
     }
     std::string m_strPath;
 };

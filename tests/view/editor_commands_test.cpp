@@ -5,6 +5,7 @@
 #include <afxdlgs.h>
 
 #include "support/dialog_driver.h"
+#include "support/mod_mark_block.h"
 #include "linelist/procedure_dlg.h"
 #include "resource.h"
 #include "sync_fixture.h"
@@ -62,10 +63,10 @@ protected:
     bool Expanded(int nLine) { return Sci(SCI_GETFOLDEXPANDED, nLine) != 0; }
     int CaretLine() { return m_pView->m_wndEditor.GetCurrentLine(); }
     void MarkModified(std::initializer_list<int> lines) {
-        std::vector<char> marks(Sci(SCI_GETLINECOUNT), SC_MODMARK_NONE);
+        ModMarkBlock marks(static_cast<size_t>(Sci(SCI_GETLINECOUNT)));
         for (int nLine : lines)
-            marks[nLine] = SC_MODMARK_MODIFIED;
-        Sci(SCI_SETMODMARKS, reinterpret_cast<WPARAM>(marks.data()));
+            marks[static_cast<size_t>(nLine)] = SC_MODMARK_MODIFIED;
+        Sci(SCI_SETMODMARKS, marks.Param());
     }
     int ReadOnlyCheck() {
         CheckMark mark;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "resource.h"
+#include "support/mod_mark_block.h"
 #include "sync_fixture.h"
 #include "view/module_state.h"
 
@@ -74,14 +75,9 @@ protected:
         return pModule;
     }
     static std::string Marks(CVexiloView *pView) {
-        const int nLines = static_cast<int>(pView->SendSciMessage(SCI_GETLINECOUNT));
-        void *pBlock = std::calloc(1, static_cast<size_t>(nLines));
-        pView->SendSciMessage(SCI_GETMODMARKS, reinterpret_cast<WPARAM>(pBlock));
-        std::string marks;
-        for (int i = 0; i < nLines; ++i)
-            marks += static_cast<char>('0' + static_cast<BYTE *>(pBlock)[i]);
-        std::free(pBlock);
-        return marks;
+        ModMarkBlock marks(static_cast<size_t>(pView->SendSciMessage(SCI_GETLINECOUNT)));
+        pView->SendSciMessage(SCI_GETMODMARKS, marks.Param());
+        return marks.Digits();
     }
     // Folds the condition, edits lines 1 and 50 in the component and saves the marks
     // of line 1, scrolls and switches overtype on.
