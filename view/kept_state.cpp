@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "plugin/plugin.h"
 #include "settings/settings.h"
 #include "view/editor_view.h"
 #include "view/kept_states.h"
@@ -141,5 +142,15 @@ void CVexiloView::KeepState() {
         }
     }
     g_keptStates.Keep(kept);
-    g_keptStates.Write();
+    // The record stays in the run's memory; only the next run would miss it. Told where
+    // the recovery copies' failures are, since a box at every window's closing would be
+    // in the way of the work. A configuration without the settings' folder has no place
+    // for the file, as it has none for the copies: nothing to tell.
+    DWORD dwError = 0;
+    if (!g_keptStates.Write(&dwError) && dwError != ERROR_PATH_NOT_FOUND) {
+        CString strText;
+        strText.Format("Не удалось записать положение в модулях в %s (ошибка %lu)",
+                       static_cast<LPCSTR>(CKeptStates::FilePath()), dwError);
+        WriteMessageLine(strText);
+    }
 }

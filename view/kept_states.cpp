@@ -55,11 +55,14 @@ void CKeptStates::Keep(const KeptState &state) {
     m_states.front().bThisRun = true;
 }
 
-BOOL CKeptStates::Write() {
+BOOL CKeptStates::Write(DWORD *pdwError) {
     Load();
     const CString strPath = FilePath();
-    if (strPath.IsEmpty())
+    if (strPath.IsEmpty()) {
+        if (pdwError)
+            *pdwError = ERROR_PATH_NOT_FOUND;
         return FALSE;
+    }
     std::vector<KeptState> merged;
     std::set<std::string> keys;
     for (const KeptState &state : m_states) {
@@ -86,7 +89,7 @@ BOOL CKeptStates::Write() {
         merged.resize(nKeptStateLimit);
     m_states.swap(merged);
     const std::string bytes = FormatStateFile(m_states);
-    return WriteFileAtomically(strPath, bytes.data(), bytes.size());
+    return WriteFileAtomically(strPath, bytes.data(), bytes.size(), pdwError);
 }
 
 void CKeptStates::MarkSaved() {

@@ -18,8 +18,8 @@ public:
     void Keep(const KeptState &state);
     // Writes the file whole: this run's records over what the file holds now, so that
     // another process's modules stay and, for a module both had, the later write wins.
-    // FALSE when the file could not be written.
-    BOOL Write();
+    // FALSE, with the system's error code in *pdwError, when the file could not be written.
+    BOOL Write(DWORD *pdwError = NULL);
     // After a save of the configuration: this run's markers of lines changed since the
     // last save count as changed before it.
     void MarkSaved();

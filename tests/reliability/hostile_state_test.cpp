@@ -5,13 +5,11 @@
 // unchanged, without overrunning a buffer, and its closing writes the file whole again.
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 
-#include "../view/sync_fixture.h"
+#include "../view/kept_state_fixture.h"
 #include "heap_check.h"
-#include "view/kept_states.h"
 
 namespace {
 
@@ -116,31 +114,15 @@ private:
     bool m_bHugeDone = false;
 };
 
-class HostileStates : public SyncFixture {
+class HostileStates : public KeptStateFixture {
 protected:
     void SetUp() override {
-        SyncFixture::SetUp();
+        KeptStateFixture::SetUp();
         seed = reliability::SeedFromEnvironment();
         std::printf("hostile state files: seed %u (VEXILO_SEED repeats it)\n", static_cast<unsigned>(seed));
-        char szTemp[MAX_PATH];
-        GetTempPathA(MAX_PATH, szTemp);
-        m_strFolder = std::string(szTemp) + "vexilo_hostile_state_" + std::to_string(GetCurrentProcessId()) + "\\";
-        CreateDirectoryA(m_strFolder.c_str(), NULL);
-        m_strSettingsPath = g_strSettingsPath;
-        g_strSettingsPath = (m_strFolder + "Vexilo.ini").c_str();
-        Settings().KeepModuleState = TRUE;
     }
-    void TearDown() override {
-        SyncFixture::TearDown();
-        g_strSettingsPath = m_strSettingsPath;
-        DeleteFileA(StatePath().c_str());
-        RemoveDirectoryA(m_strFolder.c_str());
-    }
-    std::string StatePath() const { return m_strFolder + "VexiloState.dat"; }
 
     std::uint32_t seed = 0;
-    std::string m_strFolder;
-    CString m_strSettingsPath;
 };
 
 TEST_F(HostileStates, ModuleOpensUnchangedAndItsClosingWritesASoundFile) {
@@ -150,7 +132,7 @@ TEST_F(HostileStates, ModuleOpensUnchangedAndItsClosingWritesASoundFile) {
     for (int n = 0; n < files; ++n) {
         const std::string what = "file " + std::to_string(n) + ", seed " + std::to_string(seed);
         const std::string bytes = generator.File();
-        std::ofstream(StatePath(), std::ios::binary | std::ios::trunc) << bytes;
+        WriteStateFile(bytes);
         g_keptStates.Reset();
 
         CBodyTextDoc *pDoc = NewDoc<CBodyTextDoc>(text.c_str());
@@ -164,10 +146,8 @@ TEST_F(HostileStates, ModuleOpensUnchangedAndItsClosingWritesASoundFile) {
         EXPECT_LE(pView->m_ptSelEnd.x, pDoc->GetLineLength(pView->m_ptSelEnd.y)) << what;
         CloseViews();
 
-        std::ifstream in(StatePath(), std::ios::binary);
-        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::vector<KeptState> states;
-        ASSERT_TRUE(ParseStateFile(written, states)) << what;
+        ASSERT_TRUE(ParseStateFile(StateFile(), states)) << what;
         ASSERT_FALSE(states.empty()) << what;
         EXPECT_EQ(states.front().strKey, szKey) << what;
         ASSERT_TRUE(reliability::HeapsIntact()) << what;

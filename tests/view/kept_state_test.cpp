@@ -3,12 +3,12 @@
 // file), with the text changed meanwhile, and with two processes writing one file.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "sync_fixture.h"
-#include "view/kept_states.h"
+#include "kept_state_fixture.h"
+#include "support/message_line.h"
+#include "support/mod_mark_block.h"
+#include "support/plugin_globals.h"
 
 namespace {
 
@@ -23,32 +23,14 @@ std::string ModuleText(const char *pszLine = "Г") {
     return text + "Е = 0;";
 }
 
-class KeptStates : public SyncFixture {
+class KeptStates : public KeptStateFixture {
 protected:
     void SetUp() override {
-        SyncFixture::SetUp();
-        char szTemp[MAX_PATH];
-        GetTempPathA(MAX_PATH, szTemp);
-        m_strFolder = std::string(szTemp) + "vexilo_kept_" + std::to_string(GetCurrentProcessId()) + "\\";
-        CreateDirectoryA(m_strFolder.c_str(), NULL);
-        m_strSettingsPath = g_strSettingsPath;
-        g_strSettingsPath = (m_strFolder + "Vexilo.ini").c_str();
-        Settings().KeepModuleState = TRUE;
+        KeptStateFixture::SetUp();
         Settings().FoldMethodsOnOpen = TRUE;
         Settings().FoldConditionsOnOpen = FALSE;
     }
-    void TearDown() override {
-        SyncFixture::TearDown();
-        g_strSettingsPath = m_strSettingsPath;
-        DeleteFileA(StatePath().c_str());
-        RemoveDirectoryA(m_strFolder.c_str());
-    }
 
-    std::string StatePath() const { return m_strFolder + "VexiloState.dat"; }
-    std::string StateFile() const {
-        std::ifstream in(StatePath(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
     // The global module of the configuration, or an external file without an ID.
     CBodyTextDoc *NewModule(const std::string &text, bool bInConfig = true) {
         CBodyTextDoc *pDoc = NewDoc<CBodyTextDoc>(text.c_str(), bInConfig ? "" : "C:\\ext\\Backup.txt");
@@ -68,17 +50,14 @@ protected:
     }
     static std::vector<int> ModifiedLines(CVexiloView *pView) {
         const int nLines = static_cast<int>(pView->SendSciMessage(SCI_GETLINECOUNT));
-        std::vector<unsigned char> marks(static_cast<size_t>(nLines));
-        pView->SendSciMessage(SCI_GETMODMARKS, reinterpret_cast<WPARAM>(marks.data()));
+        ModMarkBlock marks(static_cast<size_t>(nLines));
+        pView->SendSciMessage(SCI_GETMODMARKS, marks.Param());
         std::vector<int> lines;
         for (int i = 0; i < nLines; ++i) {
             if (marks[static_cast<size_t>(i)])
                 lines.push_back(i);
         }
         return lines;
-    }
-    void WriteStateFile(const std::string &bytes) const {
-        std::ofstream(StatePath(), std::ios::binary | std::ios::trunc) << bytes;
     }
     void ExpectAsLeft(CVexiloView *pView) {
         EXPECT_TRUE(pView->SendSciMessage(SCI_GETFOLDEXPANDED, 0)) << "the procedure stays unfolded";
@@ -90,8 +69,6 @@ protected:
         EXPECT_EQ(MarginBookmarks(pView), std::vector<int>{45});
     }
 
-    std::string m_strFolder;
-    CString m_strSettingsPath;
 };
 
 TEST_F(KeptStates, ModuleOpensAsLeftAfterItsWindowClosedAndAfterANewStart) {
@@ -183,6 +160,32 @@ TEST_F(KeptStates, ExternalFileAndSplitViewsAndTheSwitchOff) {
     ASSERT_NE(pView, nullptr);
     EXPECT_FALSE(pView->SendSciMessage(SCI_GETFOLDEXPANDED, 0)) << "switched off: as on a first opening";
     EXPECT_EQ(pView->m_ptSelEnd, CPoint(0, 0));
+}
+
+// A state file that cannot be written is told on the message line once a closing, with
+// no box; the record is still the run's, and the next closing that can write keeps it.
+TEST_F(KeptStates, AFailedWriteIsToldOnTheMessageLineWithoutABox) {
+    // A folder where the file should be: nothing can take its place.
+    ASSERT_TRUE(CreateDirectoryA(StatePath().c_str(), NULL));
+    MessageLineCapture line;
+    MessageBoxes().Clear();
+    CBodyTextDoc *pDoc = NewModule(ModuleText());
+    CVexiloView *pView = OpenView(pDoc);
+    ASSERT_NE(pView, nullptr);
+    WorkIn(pView, pDoc);
+    CloseView(pView);
+    ASSERT_EQ(line.Lines().size(), 1u);
+    EXPECT_EQ(line.Last().find("Не удалось записать положение в модулях"), 0u) << line.Last();
+    EXPECT_NE(line.Last().find("VexiloState.dat"), std::string::npos) << line.Last();
+    EXPECT_TRUE(MessageBoxes().Texts().empty());
+
+    pView = OpenView(pDoc);
+    ASSERT_NE(pView, nullptr);
+    ExpectAsLeft(pView);
+    RemoveDirectoryA(StatePath().c_str());
+    CloseView(pView);
+    EXPECT_EQ(line.Lines().size(), 1u) << line.Last();
+    EXPECT_NE(StateFile().find("ГлобальныйМодуль\t"), std::string::npos);
 }
 
 // Two processes on one configuration: each keeps the other's modules, and for a module

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../editor/message_recorder.h"
+#include "support/message_line.h"
 #include "view_fixture.h"
 
 namespace {
@@ -218,16 +219,7 @@ TEST_F(Notifications, EveryCodeOfTheComponentIsTakenAndNoResultWritten) {
 // The faults found while the caret rests on a line, as the idle styling finds them, reach
 // the message line without a caret move; the fault mended, its message goes.
 TEST_F(Notifications, BlockFaultsFoundOrMendedUnderTheCaretReachTheMessageLine) {
-    static std::string s_strLine;
-    s_strLine = "до";
-    g_pBkEndUI = GetBkEndUI();
-    g_pBkEndUI->SetMessageLineSink([](LPCSTR lpszText, int) { s_strLine = lpszText; });
-    struct Restore {
-        ~Restore() {
-            g_pBkEndUI->SetMessageLineSink(nullptr);
-            g_pBkEndUI = nullptr;
-        }
-    } restore;
+    MessageLineCapture line;
     CVexiloView *pView = OpenText("Процедура П()\r\n\tА = 1;\r\n\r\nКонецПроцедуры\r\n");
     ASSERT_NE(pView, nullptr);
     pView->SendSciMessage(SCI_COLOURISE, 0, -1);
@@ -236,15 +228,15 @@ TEST_F(Notifications, BlockFaultsFoundOrMendedUnderTheCaretReachTheMessageLine) 
     pView->SendSciMessage(SCI_INSERTTEXT, nLine, reinterpret_cast<sptr_t>("\tЕсли А Тогда "));
     Notify(pView, Code(SCN_UPDATEUI));
     ASSERT_EQ(pView->SendSciMessage(SCI_LINEFROMPOSITION, pView->SendSciMessage(SCI_GETCURRENTPOS)), 1);
-    EXPECT_EQ(s_strLine, "до");
+    EXPECT_TRUE(line.Lines().empty());
 
     pView->SendSciMessage(SCI_COLOURISE, 0, -1);
-    EXPECT_EQ(s_strLine, "Не закрыта конструкция «Если» из строки 2 до «КонецПроцедуры» в строке 4");
+    EXPECT_EQ(line.Last(), "Не закрыта конструкция «Если» из строки 2 до «КонецПроцедуры» в строке 4");
 
     const int nEmpty = static_cast<int>(pView->SendSciMessage(SCI_POSITIONFROMLINE, 2));
     pView->SendSciMessage(SCI_INSERTTEXT, nEmpty, reinterpret_cast<sptr_t>("\tКонецЕсли;"));
     pView->SendSciMessage(SCI_COLOURISE, 0, -1);
-    EXPECT_EQ(s_strLine, "");
+    EXPECT_EQ(line.Last(), "");
     EXPECT_EQ(m_pDoc->GetText(),
               "Процедура П()\r\n\tЕсли А Тогда \tА = 1;\r\n\tКонецЕсли;\r\nКонецПроцедуры\r\n");
 }
