@@ -93,6 +93,9 @@ CString RecoveryQuestion(const CString& strModule, ULONGLONG nCopyTime, ULONGLON
     return strText;
 }
 
+CRecovery::CRecovery() = default;
+CRecovery::~CRecovery() = default;
+
 std::string CRecovery::Folder() const {
     const CString strSettings = g_strSettingsPath;
     const int nSlash = strSettings.ReverseFind('\\');
@@ -111,10 +114,11 @@ CRecoveryWriter* CRecovery::Writer() {
     const std::string strFolder = Folder();
     if (strFolder.empty())
         return nullptr;
-    // Tests move the settings file; the Configurator never does.
+    // Tests move the settings file; the Configurator never does. The old writer does
+    // what it was asked in its folder before it goes.
     if (!m_pWriter || m_pWriter->Folder().Folder() != strFolder)
-        m_pWriter = new CRecoveryWriter(strFolder);
-    return m_pWriter;
+        m_pWriter.reset(new CRecoveryWriter(strFolder));
+    return m_pWriter.get();
 }
 
 CRecovery::Module* CRecovery::Find(CTextDocument* pDoc, std::string* pstrKey) {

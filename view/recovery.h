@@ -12,6 +12,7 @@
 #include <afxwin.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 class CTextDocument;
@@ -20,6 +21,9 @@ class CRecoveryWriter;
 
 class CRecovery {
 public:
+    CRecovery();
+    ~CRecovery();
+
     // A view of the document has opened; the first one of a document offers the copy
     // once the window is up.
     void OnViewOpened(CVexiloView& view);
@@ -69,7 +73,7 @@ private:
     static void CALLBACK OnCopyTimer(HWND, UINT, UINT_PTR, DWORD);
 
     std::map<std::string, Module> m_modules;
-    CRecoveryWriter* m_pWriter = nullptr;
+    std::unique_ptr<CRecoveryWriter> m_pWriter;
     UINT_PTR m_nOfferTimer = 0;
     UINT_PTR m_nCopyTimer = 0;
 };

@@ -8,9 +8,22 @@ CRecoveryWriter::CRecoveryWriter(const std::string& strFolder)
       m_hWork(::CreateEventA(NULL, FALSE, FALSE, NULL)),
       m_hIdle(::CreateEventA(NULL, TRUE, TRUE, NULL)),
       m_hThread(NULL),
+      m_bStop(false),
       m_bFailed(false),
       m_dwFailedError(0) {
     ::InitializeCriticalSection(&m_cs);
+}
+
+CRecoveryWriter::~CRecoveryWriter() {
+    if (m_hThread) {
+        m_bStop = true;
+        ::SetEvent(m_hWork);
+        ::WaitForSingleObject(m_hThread, INFINITE);
+        ::CloseHandle(m_hThread);
+    }
+    ::CloseHandle(m_hWork);
+    ::CloseHandle(m_hIdle);
+    ::DeleteCriticalSection(&m_cs);
 }
 
 void CRecoveryWriter::Write(RecoveryCopy&& copy) {
@@ -82,6 +95,9 @@ void CRecoveryWriter::Run() {
                 CLock lock(m_cs);
                 if (m_jobs.empty()) {
                     ::SetEvent(m_hIdle);
+                    // Asked to stop after its last job was posted: that job has been done.
+                    if (m_bStop)
+                        return;
                     break;
                 }
                 job = std::move(m_jobs.front());

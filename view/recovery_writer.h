@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <deque>
 #include <string>
 
@@ -15,9 +16,11 @@
 class CRecoveryWriter {
 public:
     explicit CRecoveryWriter(const std::string& strFolder);
-    // The thread and the queue live as long as the process: no other thread is left
-    // waiting on what a destructor would take away at unload.
-    ~CRecoveryWriter() = delete;
+    // Does what was asked and then stops the thread. At the process's end the system has
+    // ended the thread already, which may have held the lock: it is not taken here.
+    ~CRecoveryWriter();
+    CRecoveryWriter(const CRecoveryWriter&) = delete;
+    CRecoveryWriter& operator=(const CRecoveryWriter&) = delete;
 
     const CRecoveryFolder& Folder() const { return m_folder; }
 
@@ -55,6 +58,7 @@ private:
     HANDLE m_hWork;    // auto-reset: jobs are waiting
     HANDLE m_hIdle;    // manual-reset: nothing waits and nothing is being done
     HANDLE m_hThread;
+    std::atomic<bool> m_bStop;
     std::deque<Job> m_jobs;
     bool m_bFailed;
     std::string m_strFailedKey;

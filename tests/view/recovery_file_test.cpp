@@ -178,27 +178,35 @@ TEST(AtomicFile, ReadingIsBounded) {
 }
 
 TEST(RecoveryWriter, DoesWhatWasAskedInOrder) {
-    CRecoveryWriter *pWriter = new CRecoveryWriter(TempFolder("vexilo_writer_") + "VexiloRecovery\\");
-    const CRecoveryFolder &folder = pWriter->Folder();
-    for (int i = 0; i < 20; i++)
-        pWriter->Write(Copy(szKey, "text " + std::to_string(i)));
-    pWriter->Write(Copy("ГлобальныйМодуль", "global"));
-    pWriter->Remove("ГлобальныйМодуль");
-    ASSERT_TRUE(pWriter->Flush(10000));
-    RecoveryCopy read;
-    ASSERT_EQ(folder.Read(szKey, read), CRecoveryFolder::fCopy);
-    EXPECT_EQ(read.strText, "text 19") << "the newest write is the copy";
-    EXPECT_EQ(folder.Read("ГлобальныйМодуль", read), CRecoveryFolder::fNone) << "a removal outlasts the writes before it";
+    const std::string strFolder = TempFolder("vexilo_writer_") + "VexiloRecovery\\";
+    const CRecoveryFolder folder(strFolder);
     std::string strKey;
     DWORD dwError = 0;
-    EXPECT_FALSE(pWriter->TakeFailure(strKey, dwError));
+    {
+        CRecoveryWriter writer(strFolder);
+        for (int i = 0; i < 20; i++)
+            writer.Write(Copy(szKey, "text " + std::to_string(i)));
+        writer.Write(Copy("ГлобальныйМодуль", "global"));
+        writer.Remove("ГлобальныйМодуль");
+        ASSERT_TRUE(writer.Flush(10000));
+        RecoveryCopy read;
+        ASSERT_EQ(folder.Read(szKey, read), CRecoveryFolder::fCopy);
+        EXPECT_EQ(read.strText, "text 19") << "the newest write is the copy";
+        EXPECT_EQ(folder.Read("ГлобальныйМодуль", read), CRecoveryFolder::fNone) << "a removal outlasts the writes before it";
+        EXPECT_FALSE(writer.TakeFailure(strKey, dwError));
+        // Asked just before it goes: its end waits for the work.
+        writer.Write(Copy(szKey, "last"));
+    }
+    RecoveryCopy read;
+    ASSERT_EQ(folder.Read(szKey, read), CRecoveryFolder::fCopy);
+    EXPECT_EQ(read.strText, "last");
 
     // A folder that cannot be made: the failure is told once.
-    CRecoveryWriter *pNowhere = new CRecoveryWriter("Q:\\no-such-drive\\VexiloRecovery\\");
-    pNowhere->Write(Copy(szKey, "lost"));
-    ASSERT_TRUE(pNowhere->Flush(10000));
-    EXPECT_TRUE(pNowhere->TakeFailure(strKey, dwError));
+    CRecoveryWriter nowhere("Q:\\no-such-drive\\VexiloRecovery\\");
+    nowhere.Write(Copy(szKey, "lost"));
+    ASSERT_TRUE(nowhere.Flush(10000));
+    EXPECT_TRUE(nowhere.TakeFailure(strKey, dwError));
     EXPECT_EQ(strKey, szKey);
     EXPECT_NE(dwError, 0u);
-    EXPECT_FALSE(pNowhere->TakeFailure(strKey, dwError));
+    EXPECT_FALSE(nowhere.TakeFailure(strKey, dwError));
 }

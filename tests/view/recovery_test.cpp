@@ -11,6 +11,8 @@
 #include "view/recovery.h"
 #include "view/recovery_copy.h"
 
+#include <tlhelp32.h>
+
 namespace {
 
 const char szSaved[] = "Перем А;\r\nПроцедура Б()\r\nКонецПроцедуры\r\n";
@@ -77,6 +79,17 @@ protected:
 };
 
 int Recovery::s_nRun = 0;
+
+int ThreadCount() {
+    HANDLE hSnapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    THREADENTRY32 entry;
+    entry.dwSize = sizeof entry;
+    int nCount = 0;
+    for (BOOL bMore = Thread32First(hSnapshot, &entry); bMore; bMore = Thread32Next(hSnapshot, &entry))
+        nCount += entry.th32OwnerProcessID == GetCurrentProcessId();
+    CloseHandle(hSnapshot);
+    return nCount;
+}
 
 }  // namespace
 
@@ -241,6 +254,30 @@ TEST_F(Recovery, AConfigurationModuleWhoseWindowClosesKeepsACopyOfItsChanges) {
     g_recovery.OnConfigurationSaved();
     g_recovery.Flush();
     EXPECT_EQ(Folder().Read("Документ.Заказ.МодульДокумента", copy), CRecoveryFolder::fNone);
+}
+
+// The settings moved to another folder (as tests move them): the writer of the old one
+// does what it was asked there and its thread ends, rather than living on beside the new.
+TEST_F(Recovery, TheWriterOfAFolderLeftBehindFinishesItsWorkAndStops) {
+    CBodyTextDoc *pDoc = nullptr;
+    CVexiloView *pView = OpenModule(pDoc);
+    Type(pView, 0, "// ");
+    g_recovery.TakeCopies();
+    ASSERT_TRUE(HasCopy());
+    const int nThreads = ThreadCount();
+    for (int i = 0; i < 3; ++i) {
+        const std::string strOther = m_strConfig + "other" + std::to_string(i) + "\\";
+        CreateDirectoryA(strOther.c_str(), NULL);
+        g_strSettingsPath = (strOther + "Vexilo.ini").c_str();
+        Type(pView, 0, "/");
+        g_recovery.TakeCopies();
+        g_recovery.Flush();
+        RecoveryCopy copy;
+        EXPECT_EQ(CRecoveryFolder(strOther + "VexiloRecovery\\").Read(m_strModule, copy), CRecoveryFolder::fCopy) << i;
+    }
+    EXPECT_LE(ThreadCount(), nThreads) << "one writer's thread at a time";
+    g_strSettingsPath = (m_strConfig + "Vexilo.ini").c_str();
+    CloseViews();
 }
 
 TEST(RecoveryQuestion, NamesTheModuleTheCopysTimeAndALaterSave) {
