@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// A module's text split into lines, without their line ends.
+// A module's text split into lines, without their line ends (CR LF, LF or CR).
 class CModuleLines {
 public:
     CModuleLines(const CString &strName, long nID, const char *pszText, size_t nLength);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "linelist/reference_list.h"
 #include "view/reference_search.h"
 
 namespace {
@@ -41,14 +42,22 @@ std::string Describe(const std::vector<NamePlace> &places) {
 
 }  // namespace
 
+// The places are lines as the component counts them, and the list's preview shows the
+// same lines: a lone CR (a pasted text, a file of an old Mac) ends a line for both.
 TEST(ReferenceSearch, NamesAsTheLexerSeesThem) {
     ASSERT_NE(LoadLibraryA("Scintilla.dll"), nullptr);
-    for (const char *lineEnd : {"\r\n", "\n"}) {
-        SCOPED_TRACE(lineEnd[0] == '\r' ? "CR LF" : "LF");
+    for (const char *lineEnd : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(lineEnd[1] ? "CR LF" : lineEnd[0] == '\r' ? "CR" : "LF");
+        const std::string text = Joined(lineEnd);
         CReferenceSearch withCalls("глСообщить", true);
-        EXPECT_EQ("0:10 1:1 6:7 8:18 ", Describe(withCalls.PlacesIn(Joined(lineEnd))));
+        const std::vector<NamePlace> places = withCalls.PlacesIn(text);
+        EXPECT_EQ("0:10 1:1 6:7 8:18 ", Describe(places));
         CReferenceSearch withoutCalls("ГлСообщить", false);
-        EXPECT_EQ("0:10 1:1 8:18 ", Describe(withoutCalls.PlacesIn(Joined(lineEnd))));
+        EXPECT_EQ("0:10 1:1 8:18 ", Describe(withoutCalls.PlacesIn(text)));
+        const CModuleLines lines("Модуль", 1, text.data(), text.size());
+        EXPECT_EQ(lines.LineCount(), static_cast<int>(moduleLines.size()) + 1);
+        for (const NamePlace &place : places)
+            EXPECT_EQ(static_cast<LPCSTR>(lines.Line(place.nLine)), moduleLines[static_cast<size_t>(place.nLine)]);
     }
 }
 
