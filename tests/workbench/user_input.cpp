@@ -230,12 +230,17 @@ bool WorkbenchProcess::PointTo(POINT screen) {
     return Send(move);
 }
 
-// A press where the last one was, within the double-click time, would make a double
-// click of the two: it waits for that time to pass first.
+// A press near the last one, within the double-click time, would make a double click
+// of the two: it waits for that time to pass first. Near is the larger of two boxes:
+// the system's (half of SM_CXDOUBLECLK and SM_CYDOUBLECLK each side) and the
+// component's, which takes its own double clicks within 3 pixels each side.
 bool WorkbenchProcess::PointAt(HWND window, POINT screen) {
+    const int componentSlop = 3;
+    const int slopX = std::max(GetSystemMetrics(SM_CXDOUBLECLK) / 2, componentSlop);
+    const int slopY = std::max(GetSystemMetrics(SM_CYDOUBLECLK) / 2, componentSlop);
     const DWORD since = GetTickCount() - lastPressTime;
-    if (std::abs(screen.x - lastPress.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
-        std::abs(screen.y - lastPress.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2 && since <= GetDoubleClickTime())
+    if (std::abs(screen.x - lastPress.x) <= slopX && std::abs(screen.y - lastPress.y) <= slopY &&
+        since <= GetDoubleClickTime())
         Sleep(GetDoubleClickTime() - since + 50);
     if (!PointTo(screen))
         return false;
