@@ -371,10 +371,9 @@ void CVexiloView::MarkOccurrences(int nUpdated) {
         return;
     SendSciMessage(SCI_SETINDICATORCURRENT, nOccurrenceIndicator);
     if (m_completion.nMarkedLast >= m_completion.nMarkedFirst) {
-        const int nFrom = static_cast<int>(SendSciMessage(SCI_POSITIONFROMLINE, m_completion.nMarkedFirst));
-        const int nTo = static_cast<int>(SendSciMessage(SCI_GETLINEENDPOSITION, m_completion.nMarkedLast));
-        if (nTo > nFrom)
-            SendSciMessage(SCI_INDICATORCLEARRANGE, nFrom, nTo - nFrom);
+        // Edits since may have moved the marks off the lines they were put on; cleared
+        // over the whole text, which costs only the few runs of marks there are.
+        SendSciMessage(SCI_INDICATORCLEARRANGE, 0, SendSciMessage(SCI_GETLENGTH));
         m_completion.nMarkedLast = -1;
     }
     m_completion.strMarked = word;

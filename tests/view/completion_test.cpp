@@ -10,6 +10,7 @@
 #include "editor/scintilla_wnd.h"
 #include "view/completion.h"
 #include "view/keyword_lists.h"
+#include "view_fixture.h"
 
 namespace {
 
@@ -228,6 +229,43 @@ TEST(Occurrences, WholeWordsInCodeOnly) {
     for (const TextSpan &span : Occurrences(StyledText{text, styles}, LowerName("Сумма")))
         starts.push_back(span.start);
     EXPECT_EQ((std::vector<size_t>{0, text.find("сумма"), text.find("СУММА")}), starts);
+}
+
+// The marks of a word the caret has left go, wherever edits have moved them since they
+// were made: an Enter above them moves the last one below the lines first marked.
+class OccurrenceMarks : public ViewFixture {};
+
+TEST_F(OccurrenceMarks, MarksOfAWordLeftGoWhereverEditsMovedThem) {
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "Товар = Цена;\r\n";
+    CBodyTextDoc *pDoc = NewDoc<CBodyTextDoc>(text.c_str());
+    CVexiloView *pView = Open(pDoc);
+    ASSERT_NE(pView, nullptr);
+    pView->SendSciMessage(SCI_COLOURISE, 0, -1);
+    auto LineStart = [&](int nLine) { return pView->SendSciMessage(SCI_POSITIONFROMLINE, nLine); };
+    auto MarkedLines = [&](int nColumn) {
+        std::vector<int> lines;
+        const int nLines = static_cast<int>(pView->SendSciMessage(SCI_GETLINECOUNT));
+        for (int nLine = 0; nLine < nLines; ++nLine) {
+            if (pView->SendSciMessage(SCI_INDICATORVALUEAT, nOccurrenceIndicator, LineStart(nLine) + nColumn))
+                lines.push_back(nLine);
+        }
+        return lines;
+    };
+    pView->SendSciMessage(SCI_GOTOPOS, LineStart(3));
+    pView->MarkOccurrences(SC_UPDATE_SELECTION);
+    const std::vector<int> marked = MarkedLines(0);
+    ASSERT_GT(marked.size(), 5u);
+    EXPECT_EQ(std::count(marked.begin(), marked.end(), 3), 0) << "the word at the caret is not marked";
+
+    pView->SendSciMessage(SCI_INSERTTEXT, LineStart(3), reinterpret_cast<LPARAM>("\r\n"));
+    pView->SendSciMessage(SCI_COLOURISE, 0, -1);
+    pView->MarkOccurrences(SC_UPDATE_CONTENT);
+    pView->SendSciMessage(SCI_GOTOPOS, LineStart(10) + 8);
+    pView->MarkOccurrences(SC_UPDATE_SELECTION);
+    EXPECT_EQ(MarkedLines(0), std::vector<int>()) << "no mark of the word left";
+    EXPECT_GT(MarkedLines(8).size(), 5u) << "the word at the caret now";
 }
 
 }  // namespace
