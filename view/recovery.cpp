@@ -250,9 +250,12 @@ void CRecovery::Offer(const std::string& strKey, Module& module) {
         module.bOffered = true;
         return;
     }
+    // The question's modal loop may let the writer go (a folder left behind), not the
+    // folder the copy was read from.
+    const CRecoveryFolder folder = pWriter->Folder();
     CTextDocument* pDoc = module.pDoc;
     if (TextOf(pDoc->GetText()) == copy.strText) {
-        pWriter->Folder().Remove(strKey);
+        folder.Remove(strKey);
         module.bOffered = true;
         return;
     }
@@ -274,7 +277,7 @@ void CRecovery::Offer(const std::string& strKey, Module& module) {
         Restore(pDoc, copy.strText);
         break;
     case IDNO:
-        pWriter->Folder().Remove(strKey);
+        folder.Remove(strKey);
         break;
     default:
         // Kept for the next opening; until then nothing overwrites it.
