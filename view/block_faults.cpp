@@ -159,7 +159,7 @@ void CVexiloView::ShowBlockFaultTip(int nPos) {
     if (!FindBlockFault(m_wndEditor, nLine, nPos, fault))
         return;
     const CString strText = BlockFaultMessage(m_wndEditor, fault);
-    SendSciMessage(SCI_CALLTIPSHOW, fault.position, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(strText)));
+    ShowOtherTip(static_cast<int>(fault.position), strText);
 }
 
 void CVexiloView::OnBlockFaultCommand(UINT nID) {

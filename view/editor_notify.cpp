@@ -134,6 +134,13 @@ void CVexiloView::CommentBlockAt(int nPos, BOOL bComment) {
     FollowHostSelection();
 }
 
+// The component shows one tip at a time: a parameter tip replaced by another one is no
+// longer followed, nor is another tip's text highlighted as its arguments.
+void CVexiloView::ShowOtherTip(int nPos, LPCSTR pszText) {
+    m_completion.nTipBracket = -1;
+    m_wndEditor.SendSciMessage(SCI_CALLTIPSHOW, nPos, reinterpret_cast<LPARAM>(pszText));
+}
+
 void CVexiloView::OnSciCancelCallTip(const SCNotification &) {
     m_wndEditor.SendSciMessage(SCI_CALLTIPCANCEL);
 }
@@ -160,7 +167,7 @@ void CVexiloView::OnSciFoldHint(const SCNotification &scn) {
     m_wndEditor.SendSciMessage(SCI_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
     text.resize(static_cast<size_t>(nEnd - nStart));
     FoldHintTipText(text);
-    m_wndEditor.SendSciMessage(SCI_CALLTIPSHOW, nTip, reinterpret_cast<LPARAM>(text.c_str()));
+    ShowOtherTip(nTip, text.c_str());
 }
 
 // Resting on a changed line's marker shows what the block's lines were when saved, in
@@ -186,8 +193,7 @@ void CVexiloView::OnSciDwellStart(const SCNotification &scn) {
                               ? static_cast<int>(nLimit) : nFoldHintMaxLines;
     const std::string strTip = saved_block::TipText(strSaved, bDeletion, nMaxLines);
     const int nTipLine = nLine < nLines ? nLine : nLines - 1;
-    m_wndEditor.SendSciMessage(SCI_CALLTIPSHOW, m_wndEditor.SendSciMessage(SCI_POSITIONFROMLINE, nTipLine),
-                               reinterpret_cast<LPARAM>(strTip.c_str()));
+    ShowOtherTip(static_cast<int>(m_wndEditor.SendSciMessage(SCI_POSITIONFROMLINE, nTipLine)), strTip.c_str());
 }
 
 // A rectangle's carets can move without a report of the selection: laid out again

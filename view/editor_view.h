@@ -192,6 +192,8 @@ private:
     void OnSciModified(const SCNotification &scn);
     void OnSciMarginClick(const SCNotification &scn);
     void OnSciCancelCallTip(const SCNotification &scn);
+    // A tip that is not the parameter tip (view/editor_notify.cpp).
+    void ShowOtherTip(int nPos, LPCSTR pszText);
     void OnSciZoom(const SCNotification &scn);
     void OnSciFoldHint(const SCNotification &scn);
     void OnSciDwellStart(const SCNotification &scn);

@@ -240,3 +240,33 @@ TEST_F(Notifications, BlockFaultsFoundOrMendedUnderTheCaretReachTheMessageLine) 
     EXPECT_EQ(m_pDoc->GetText(),
               "Процедура П()\r\n\tЕсли А Тогда \tА = 1;\r\n\tКонецЕсли;\r\nКонецПроцедуры\r\n");
 }
+
+// The parameter tip follows the arguments typed; a tip shown in its place (the fold
+// hint's, a fault's, the saved lines') is left alone: no argument of the call
+// highlighted in its text.
+TEST_F(Notifications, ParameterTipFollowsItsCallOnlyWhileItIsShown) {
+    CVexiloView *pView = OpenText("Процедура П(А, Б)\r\nКонецПроцедуры\r\nП(");
+    ASSERT_NE(pView, nullptr);
+    pView->SendSciMessage(SCI_COLOURISE, 0, -1);
+    auto TypeAtEnd = [&](const char *pszText) {
+        pView->SendSciMessage(SCI_GOTOPOS, pView->SendSciMessage(SCI_GETLENGTH));
+        pView->SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<LPARAM>(pszText));
+        Notify(pView, Code(SCN_UPDATEUI));
+    };
+    pView->SendSciMessage(SCI_DOCUMENTEND);
+    pView->AfterHostKey('(');
+    ASSERT_TRUE(pView->SendSciMessage(SCI_CALLTIPACTIVE));
+    ASSERT_GE(pView->m_completion.nTipBracket, 0);
+    TypeAtEnd("1, ");
+    EXPECT_EQ(pView->m_completion.nTipArg, 1);
+
+    // The procedure's fold hint, as resting on its header shows it.
+    SCNotification hint = Code(SCN_FOLDHINT);
+    hint.line = 0;
+    hint.position = 0;
+    Notify(pView, hint);
+    TypeAtEnd("2, ");
+    EXPECT_TRUE(pView->SendSciMessage(SCI_CALLTIPACTIVE)) << "the other tip stays";
+    EXPECT_EQ(pView->m_completion.nTipArg, 1) << "nothing highlighted in it";
+    EXPECT_EQ(pView->m_completion.nTipBracket, -1);
+}
