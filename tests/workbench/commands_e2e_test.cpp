@@ -2,6 +2,7 @@
 // and the system's keyboard and mouse: the bookmark and modified-line lists take the
 // caret to the chosen line, colour highlighting marks the selected lines.
 #include "support/e2e_names.h"
+#include "e2e_steps.h"
 #include "ui_reach.h"
 #include "workbench_process.h"
 
@@ -147,11 +148,9 @@ TEST_F(EditorCommandsE2E, ColourHighlightingFromTheToolbarMarksTheSelectedLines)
     EXPECT_EQ(SavedLines(), expected);
 
     // Opened again, the module shows the block as it was left.
-    std::string boxText;
-    ASSERT_EQ(workbench.Close(boxText), 0) << boxText;
     WorkbenchProcess again;
-    HWND reopened = OpenInEditor(again, samples, module);
-    ASSERT_NE(reopened, nullptr);
+    HWND reopened = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartAgain(workbench, again, samples, module, reopened));
     EXPECT_TRUE(SendMessageA(reopened, SCI_MARKERGET, 3, 0) & colourMarkers);
     EXPECT_FALSE(SendMessageA(reopened, SCI_MARKERGET, 1, 0) & colourMarkers);
 }

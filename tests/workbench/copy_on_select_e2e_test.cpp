@@ -143,10 +143,7 @@ TEST(CopyOnSelection, OnlyWhatTheUserSelectsReachesTheClipboard) {
 
         {"open the module again and copy a word by a double click",
          [&] {
-             std::string box;
-             ASSERT_EQ(workbench.Close(box), 0) << box;
-             editor = OpenInEditor(reopened, samples, "Global.txt");
-             ASSERT_NE(editor, nullptr);
+             ASSERT_NO_FATAL_FAILURE(StartAgain(workbench, reopened, samples, "Global.txt", editor));
              ASSERT_TRUE(SetClipboardText(kept));
              // Inside the word after the pasted line's tab.
              POINT word = LineStartPoint(editor, 7);

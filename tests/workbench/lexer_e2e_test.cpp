@@ -136,12 +136,9 @@ TEST(LexerE2E, TypedStringsAndMembersColourAndFoldAlsoAfterReopening) {
 
     ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'S'}));
     EXPECT_EQ(WaitForChange(samples.Path(module), before), JoinLines(lines));
-    std::string box;
-    ASSERT_EQ(workbench.Close(box), 0) << box;
 
     WorkbenchProcess again;
-    editor = OpenInEditor(again, samples, module);
-    ASSERT_NE(editor, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartAgain(workbench, again, samples, module, editor));
     // The module opens as it was left: the typed procedure open, the function below
     // folded since the first opening; both are headers.
     EXPECT_TRUE(WaitFor(editor, SCI_GETFOLDEXPANDED, typedAt, 1)) << "the typed procedure open as left";
@@ -156,6 +153,7 @@ TEST(LexerE2E, TypedStringsAndMembersColourAndFoldAlsoAfterReopening) {
     ASSERT_TRUE(again.MoveTo(editor, {20, 400}));
     ASSERT_TRUE(again.WaitForInputIdle());
     SaveScreenshot("lexer-strings-and-members.png");
+    std::string box;
     EXPECT_EQ(again.Close(box), 0) << box;
 }
 
