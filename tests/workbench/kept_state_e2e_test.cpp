@@ -142,3 +142,50 @@ TEST_F(KeptStateE2E, GlobalModuleOpensWhereItWasLeftAfterItsWindowClosedAndAfter
          }},
     });
 }
+
+// The state file cannot be written (a folder stands where it should be): closing the
+// module's window says so on the message line, with no box, and the module is kept for
+// the run all the same.
+TEST_F(KeptStateE2E, AStateFileThatCannotBeWrittenIsToldOnTheMessageLine) {
+    CreateDirectoryA(samples.Path("Config").c_str(), nullptr);
+    ASSERT_TRUE(CreateDirectoryA(samples.Path("Config/VexiloState.dat").c_str(), nullptr));
+    RunSteps("kept-state-unwritable", {
+        {"open the global module and go to line 60 with Ctrl+G",
+         [&] {
+             editor = OpenInEditor(workbench, samples, module);
+             ASSERT_NE(editor, nullptr);
+             ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'G'}));
+             HWND dialog = WaitForDialog(workbench, "Перейти к строке");
+             ASSERT_NE(dialog, nullptr);
+             ASSERT_TRUE(ReplaceFieldText(workbench, dialog, IDC_LINE_NUMBER, "60"));
+             ASSERT_TRUE(workbench.PressKey(VK_RETURN));
+             ASSERT_TRUE(WaitUntilClosed(dialog));
+         },
+         [&] { EXPECT_EQ(CaretLine(editor), caretLine); }},
+
+        {"close the window from \"Файл\"",
+         [&] {
+             ASSERT_TRUE(RunMenuItem(workbench, menuFile, closeFromEnd));
+             ASSERT_EQ(workbench.CountWindows(componentClass, false, -1), 0);
+             ASSERT_TRUE(workbench.WaitForInputIdle());
+         },
+         [&] {
+             EXPECT_EQ(StatusText(workbench).find("Не удалось записать положение в модулях"), 0u)
+                 << StatusText(workbench);
+             SaveScreenshot("kept-state-unwritable.png");
+         }},
+
+        {"open the module again from the configuration window",
+         [&] {
+             ASSERT_TRUE(workbench.PressKey(VK_RETURN));
+             editor = workbench.WaitForFocus(componentClass);
+             ASSERT_NE(editor, nullptr);
+             ASSERT_TRUE(workbench.WaitForInputIdle());
+         },
+         [&] {
+             EXPECT_EQ(CaretLine(editor), caretLine) << "kept for the run";
+             std::string box;
+             EXPECT_EQ(workbench.Close(box), 0) << box;
+         }},
+    });
+}
