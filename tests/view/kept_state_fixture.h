@@ -1,5 +1,6 @@
 // Views over a configuration folder of their own, with the modules' kept state on: the
-// state file is this folder's Config\VexiloState.dat, gone again after each test.
+// state file is this folder's VexiloState.dat; the folder and the files a test left in
+// it go after each test.
 #pragma once
 
 #include <fstream>
@@ -24,7 +25,14 @@ protected:
     void TearDown() override {
         SyncFixture::TearDown();
         g_strSettingsPath = m_strSettingsPath;
-        DeleteFileA(StatePath().c_str());
+        WIN32_FIND_DATAA found;
+        HANDLE hFind = FindFirstFileA((m_strFolder + "*").c_str(), &found);
+        for (BOOL bMore = hFind != INVALID_HANDLE_VALUE; bMore; bMore = FindNextFileA(hFind, &found)) {
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                DeleteFileA((m_strFolder + found.cFileName).c_str());
+        }
+        if (hFind != INVALID_HANDLE_VALUE)
+            FindClose(hFind);
         RemoveDirectoryA(m_strFolder.c_str());
     }
 

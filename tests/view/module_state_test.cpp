@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "kept_state_fixture.h"
 #include "resource.h"
 #include "support/mod_mark_block.h"
-#include "sync_fixture.h"
 #include "view/module_state.h"
 
 namespace {
@@ -23,20 +23,13 @@ std::string ModuleText() {
     return text + "Е = 0;";
 }
 
-class ModuleStates : public SyncFixture {
+class ModuleStates : public KeptStateFixture {
 protected:
     void SetUp() override {
-        SyncFixture::SetUp();
-        char szTemp[MAX_PATH];
-        GetTempPathA(MAX_PATH, szTemp);
-        m_strFolder = std::string(szTemp) + "vexilo_state_" + std::to_string(GetCurrentProcessId()) + "\\";
-        CreateDirectoryA(m_strFolder.c_str(), NULL);
-        CConfigCont::GetConfigCont()->SetFolder(m_strFolder.c_str());
         // As users have it: where modules were left is kept too, which must change
         // nothing of what the module documents keep across their views.
-        Settings().KeepModuleState = TRUE;
-        m_strSettingsPath = g_strSettingsPath;
-        g_strSettingsPath = (m_strFolder + "Vexilo.ini").c_str();
+        KeptStateFixture::SetUp();
+        CConfigCont::GetConfigCont()->SetFolder(m_strFolder.c_str());
     }
     void TearDown() override {
         // A workbook goes before its module document, which it still points to.
@@ -51,11 +44,7 @@ protected:
             g_mapModuleStates.GetNextAssoc(pos, strKey, pState);
             DropModuleState(strKey);
         }
-        SyncFixture::TearDown();
-        g_strSettingsPath = m_strSettingsPath;
-        for (const char *pszFile : {"Invoice.txt", "Report.txt", "VexiloState.dat"})
-            DeleteFileA((m_strFolder + pszFile).c_str());
-        RemoveDirectoryA(m_strFolder.c_str());
+        KeptStateFixture::TearDown();
     }
 
     // A form of the configuration, or a workbook of its own when nID is -1.
@@ -96,8 +85,6 @@ protected:
         return marks;
     }
 
-    std::string m_strFolder;
-    CString m_strSettingsPath;
     std::vector<CWorkBookDoc *> m_books;
 };
 
