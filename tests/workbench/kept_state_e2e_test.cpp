@@ -49,6 +49,15 @@ protected:
         EXPECT_EQ(CaretColumn(editor), column);
         EXPECT_TRUE(Sci(editor, SCI_MARKERGET, caretLine) & 1) << "the bookmark";
     }
+    // Ctrl+G and line 60 in the host's dialog.
+    void GoToLine60() {
+        ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'G'}));
+        HWND dialog = WaitForDialog(workbench, "Перейти к строке");
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(ReplaceFieldText(workbench, dialog, IDC_LINE_NUMBER, "60"));
+        ASSERT_TRUE(workbench.PressKey(VK_RETURN));
+        ASSERT_TRUE(WaitUntilClosed(dialog));
+    }
     // A letter at the caret and Ctrl+S: the saved file has it at line 60.
     void TypeAndSave(WorkbenchProcess &process, const char *letter, int column) {
         const std::string before = samples.Read(module);
@@ -85,12 +94,7 @@ TEST_F(KeptStateE2E, GlobalModuleOpensWhereItWasLeftAfterItsWindowClosedAndAfter
 
         {"go to line 60 with Ctrl+G, four characters right, a bookmark with Ctrl+F2",
          [&] {
-             ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'G'}));
-             HWND dialog = WaitForDialog(workbench, "Перейти к строке");
-             ASSERT_NE(dialog, nullptr);
-             ASSERT_TRUE(ReplaceFieldText(workbench, dialog, IDC_LINE_NUMBER, "60"));
-             ASSERT_TRUE(workbench.PressKey(VK_RETURN));
-             ASSERT_TRUE(WaitUntilClosed(dialog));
+             ASSERT_NO_FATAL_FAILURE(GoToLine60());
              for (int i = 0; i < caretColumn; i++)
                  ASSERT_TRUE(workbench.PressKey(VK_RIGHT));
              ASSERT_TRUE(workbench.PressChord({VK_CONTROL, VK_F2}));
@@ -154,12 +158,7 @@ TEST_F(KeptStateE2E, AStateFileThatCannotBeWrittenIsToldOnTheMessageLine) {
          [&] {
              editor = OpenInEditor(workbench, samples, module);
              ASSERT_NE(editor, nullptr);
-             ASSERT_TRUE(workbench.PressChord({VK_CONTROL, 'G'}));
-             HWND dialog = WaitForDialog(workbench, "Перейти к строке");
-             ASSERT_NE(dialog, nullptr);
-             ASSERT_TRUE(ReplaceFieldText(workbench, dialog, IDC_LINE_NUMBER, "60"));
-             ASSERT_TRUE(workbench.PressKey(VK_RETURN));
-             ASSERT_TRUE(WaitUntilClosed(dialog));
+             ASSERT_NO_FATAL_FAILURE(GoToLine60());
          },
          [&] { EXPECT_EQ(CaretLine(editor), caretLine); }},
 
