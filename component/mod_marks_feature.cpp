@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -152,6 +153,8 @@ void ModMarksFeature::Modified(const Scintilla::Internal::DocModification &mh) {
         return;
     Scintilla::Internal::Document *doc = host.Doc();
     const Sci::Line line = doc->SciLineFromPosition(mh.position);
+    if (std::abs(mh.linesAdded) >= bulkLines)
+        bulkPending = true;
     if (inserted) {
         marks.Inserted(line, mh.linesAdded);
         saved.Inserted(line, mh.linesAdded);
@@ -171,6 +174,7 @@ void ModMarksFeature::DocumentChanged() {
 }
 
 void ModMarksFeature::Refresh() {
+    bulkPending = false;
     const Scintilla::Internal::Document *doc = host.Doc();
     std::ptrdiff_t first = 0;
     std::ptrdiff_t last = -1;
@@ -183,6 +187,8 @@ void ModMarksFeature::Refresh() {
 }
 
 void ModMarksFeature::AfterCall(const LexedLines &) {
+    if (bulkPending)
+        return;
     Refresh();
     std::ptrdiff_t first = 0;
     std::ptrdiff_t last = 0;
@@ -194,6 +200,8 @@ void ModMarksFeature::AfterCall(const LexedLines &) {
 }
 
 void ModMarksFeature::Paint() {
+    if (bulkPending)
+        Refresh();
     std::ptrdiff_t first = 0;
     std::ptrdiff_t last = 0;
     if (!marks.Stale(first, last))

@@ -38,6 +38,11 @@ private:
 
     ModMarks marks;
     SavedLines saved;
+    // A change of many lines at once (a whole text set) is paired with the saved text at
+    // the paint or when the marks are asked for, not at the end of its call: an opening
+    // resets the markers right after its text comes in, which would make that pairing,
+    // a hash of every line, work for nothing.
+    bool bulkPending = false;
 };
 
 }  // namespace component

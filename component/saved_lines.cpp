@@ -16,13 +16,19 @@ constexpr std::ptrdiff_t widenBudget = 2048;
 
 }  // namespace
 
+// 64-bit FNV-1a, its product with the prime (2^40 + 0x1B3) taken in 32-bit halves: the
+// compiler's 64-bit product for this 32-bit code keeps a half on the stack on the way of
+// every byte, which takes twice as long.
 std::uint64_t LineHash(const char *text, std::size_t length) noexcept {
-    std::uint64_t value = 14695981039346656037ull;
+    std::uint32_t low = 0x84222325u;
+    std::uint32_t high = 0xCBF29CE4u;
     for (std::size_t i = 0; i < length; i++) {
-        value ^= static_cast<unsigned char>(text[i]);
-        value *= 1099511628211ull;
+        low ^= static_cast<unsigned char>(text[i]);
+        const std::uint64_t product = static_cast<std::uint64_t>(low) * 0x1B3u;
+        high = high * 0x1B3u + (low << 8) + static_cast<std::uint32_t>(product >> 32);
+        low = static_cast<std::uint32_t>(product);
     }
-    return value;
+    return (static_cast<std::uint64_t>(high) << 32) | low;
 }
 
 void SavedLines::Take(const LineSource &text, const std::vector<std::uint64_t> *known) {

@@ -2,6 +2,8 @@
 // keywords; fold hints; copy on selection.
 #include "component_fixture.h"
 
+#include "scintilla_document.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -108,6 +110,24 @@ TEST_F(Markers, ManyLinesAtOnceShowEveryMarkSilently) {
     EXPECT_EQ(markerNotices(), 1);
 }
 
+// A whole text set again as it was marks nothing, and the paint shows so without being
+// asked: the markers Scintilla draws, read from its document, are the saved text's.
+TEST_F(Markers, WholeTextSetAgainIsPairedByThePaint) {
+    std::string text;
+    for (int line = 0; line < 300; line++)
+        text += "строка " + std::to_string(line) + "\r\n";
+    SetText(text);
+    Call(SCI_RESETMODMARKS);
+    SetText(text);
+    SendMessageW(editor, WM_PAINT, 0, 0);
+    auto *doc = reinterpret_cast<Scintilla::Internal::Document *>(Call(SCI_GETDOCPOINTER));
+    const sptr_t onScreen = Call(SCI_LINESONSCREEN);
+    ASSERT_GT(onScreen, 0);
+    for (sptr_t line = 0; line < onScreen; line++)
+        EXPECT_EQ(doc->GetMark(line, false) & ((1 << 21) | (1 << 22)), 0) << "line " << line;
+    EXPECT_EQ(Marks(), std::string(301, '0'));
+}
+
 TEST_F(Markers, SetModMarksReadsNoFurtherThanTheBlock) {
     SetText("а\r\nб\r\nв\r\nг");
     // A block of an older, shorter text: lines beyond it count as unmodified.
@@ -170,12 +190,16 @@ TEST_F(Markers, LinesShownLaterFollowTheirMarksThroughEdits) {
     const auto pick = [&random](sptr_t limit) {
         return static_cast<sptr_t>(random() % static_cast<unsigned>(limit > 0 ? limit : 1));
     };
+    // Many lines at once are paired with the saved text only at the paint or when asked.
+    std::string block;
+    for (int line = 0; line < 120; line++)
+        block += "строка " + std::to_string(line * 7) + "\r\n";
     for (int step = 0; step < 300; step++) {
         const sptr_t length = Call(SCI_GETLENGTH);
         switch (pick(6)) {
         case 0:
             Call(SCI_INSERTTEXT, Call(SCI_POSITIONFROMLINE, pick(Call(SCI_GETLINECOUNT))),
-                 pick(2) ? "новая\r\nещё\r\n" : "x");
+                 pick(8) == 0 ? block.c_str() : pick(2) ? "новая\r\nещё\r\n" : "x");
             break;
         case 1: {
             const sptr_t from = pick(length);
