@@ -75,6 +75,9 @@ bool FoldingFeature::Handle(const Msg &m, sptr_t &result) {
     case SCI_FOLDKINDS:
         result = FoldKinds(static_cast<int>(m.wParam), static_cast<int>(m.lParam));
         return true;
+    case SCI_FOLDLINES:
+        result = FoldLines(static_cast<std::size_t>(m.wParam), reinterpret_cast<const int *>(m.lParam));
+        return true;
     case SCI_EXPANDALL:
         result = ExpandAll();
         return true;
@@ -172,6 +175,25 @@ sptr_t FoldingFeature::FoldKinds(int kinds, int limit) {
             host.Sci(SCI_FOLDLINE, line, SC_FOLDACTION_CONTRACT);
             collapsed++;
         }
+    }
+    return collapsed;
+}
+
+sptr_t FoldingFeature::FoldLines(std::size_t count, const int *lines) {
+    Scintilla::Internal::Document *document = host.Doc();
+    if (!document || !lines)
+        return 0;
+    EnsureStyledAll();
+    const Sci::Line lineCount = document->LinesTotal();
+    const BulkFold bulk(host);
+    sptr_t collapsed = 0;
+    for (std::size_t i = 0; i < count; i++) {
+        const Sci::Line line = lines[i];
+        if (line < 0 || line >= lineCount || !IsHeader(document->GetLevel(line)) ||
+            !host.Sci(SCI_GETFOLDEXPANDED, line))
+            continue;
+        host.Sci(SCI_FOLDLINE, line, SC_FOLDACTION_CONTRACT);
+        collapsed++;
     }
     return collapsed;
 }

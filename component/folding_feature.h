@@ -2,6 +2,8 @@
 #ifndef COMPONENT_FOLDING_FEATURE_H
 #define COMPONENT_FOLDING_FEATURE_H
 
+#include <cstddef>
+
 #include "feature.h"
 
 namespace component {
@@ -16,6 +18,7 @@ private:
     sptr_t GetFoldState(void *block);
     sptr_t SetFoldState(void *block);
     sptr_t FoldKinds(int kinds, int limit);
+    sptr_t FoldLines(std::size_t count, const int *lines);
     sptr_t ExpandAll();
     sptr_t ToggleFoldDeep(Sci_Position line);
     void EnsureStyledAll();

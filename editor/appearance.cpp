@@ -2,6 +2,9 @@
 // module opens. Later messages may override earlier ones, so the order matters.
 #include "editor/scintilla_wnd.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "SciLexer.h"
 #include "editor/fold_kinds.h"
 #include "settings/settings.h"
@@ -134,15 +137,39 @@ void ApplyDefaultStyles(CScintillaWnd &wnd, const CSettingsDlg &s) {
     }
 }
 
+// Whether the character at i is a CR without its LF or an LF without its CR.
+bool IsLoneLineEnd(const char *pText, sptr_t nLength, sptr_t i) {
+    if (pText[i] == '\n')
+        return i == 0 || pText[i - 1] != '\r';
+    if (pText[i] == '\r')
+        return i + 1 == nLength || pText[i + 1] != '\n';
+    return false;
+}
+
+// Whether a byte of the word is b.
+bool HasByte(std::uint32_t nWord, std::uint32_t b) {
+    const std::uint32_t x = nWord ^ (b * 0x01010101u);
+    return ((x - 0x01010101u) & ~x & 0x80808080u) != 0;
+}
+
 // Whether a lone CR or a lone LF ends a line of the text. Scintilla's conversion walks
 // every character through its buffer even when there is nothing to convert, a tenth of
-// a large module's opening; the host's own text has CR LF lines only.
+// a large module's opening; the host's own text has CR LF lines only. Four bytes at a
+// time, since most hold no line end at all.
 bool HasOtherLineEnds(const char *pText, sptr_t nLength) {
-    for (sptr_t i = 0; i < nLength; i++) {
-        const char ch = pText[i];
-        if (ch == '\n' && (i == 0 || pText[i - 1] != '\r'))
-            return true;
-        if (ch == '\r' && (i + 1 == nLength || pText[i + 1] != '\n'))
+    sptr_t i = 0;
+    for (; i + 4 <= nLength; i += 4) {
+        std::uint32_t nWord;
+        std::memcpy(&nWord, pText + i, sizeof nWord);
+        if (!HasByte(nWord, '\n') && !HasByte(nWord, '\r'))
+            continue;
+        for (sptr_t j = i; j < i + 4; j++) {
+            if (IsLoneLineEnd(pText, nLength, j))
+                return true;
+        }
+    }
+    for (; i < nLength; i++) {
+        if (IsLoneLineEnd(pText, nLength, i))
             return true;
     }
     return false;
@@ -154,9 +181,7 @@ bool HasOtherLineEnds(const char *pText, sptr_t nLength) {
 // selection beyond the host's one range.
 void ApplyLineModel(CScintillaWnd &wnd) {
     wnd.SendSciMessage(SCI_SETEOLMODE, SC_EOL_CRLF, 0);
-    const char *pText = reinterpret_cast<const char *>(wnd.SendSciMessage(SCI_GETCHARACTERPOINTER, 0, 0));
-    if (!pText || HasOtherLineEnds(pText, wnd.SendSciMessage(SCI_GETLENGTH, 0, 0)))
-        wnd.SendSciMessage(SCI_CONVERTEOLS, SC_EOL_CRLF, 0);
+    wnd.ConvertLineEnds();
     wnd.SendSciMessage(SCI_SETUNDOCOLLECTION, 0, 0);
     wnd.SendSciMessage(SCI_EMPTYUNDOBUFFER, 0, 0);
     wnd.SendSciMessage(SCI_SETMULTIPLESELECTION, 0, 0);
@@ -234,6 +259,14 @@ void CScintillaWnd::ApplySettings() {
     ApplyEdgeScrollSelection(*this, s);
     ApplyExtras(*this, s);
     ApplyOccurrenceMarks(*this, s);
+}
+
+BOOL CScintillaWnd::ConvertLineEnds() {
+    const char *pText = reinterpret_cast<const char *>(SendSciMessage(SCI_GETCHARACTERPOINTER, 0, 0));
+    if (pText && !HasOtherLineEnds(pText, SendSciMessage(SCI_GETLENGTH, 0, 0)))
+        return FALSE;
+    SendSciMessage(SCI_CONVERTEOLS, SC_EOL_CRLF, 0);
+    return TRUE;
 }
 
 // Call tips use their own style, with tab stops one editor tab wide.

@@ -67,6 +67,9 @@ public:
 
     // Appearance from the settings (editor/appearance.cpp).
     void ApplySettings();
+    // The text's lone CRs and LFs become CR LF; FALSE when it had none, so that the
+    // component's text is still the one it was given, byte for byte.
+    BOOL ConvertLineEnds();
     void ApplyBuiltinStyles();
     void ApplyVBScriptStyles();
     void ApplyJavaScriptStyles();

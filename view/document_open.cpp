@@ -63,8 +63,10 @@ void CVexiloView::OnInitialUpdate() {
     if (pDoc && g_pSettings->ReadOnlyMode && !HasOtherView(pDoc, this))
         pDoc->SetReadOnly(TRUE);
 
-    LoadText();
+    // Set up before the text comes in: the component then has no text to restyle at each
+    // style and margin message, and keeps no undo copy of the text.
     m_wndEditor.ApplySettings();
+    LoadText();
     m_bTextLoaded = 1;
 
     m_strModuleKey = GetModuleKey(pDoc);
@@ -91,6 +93,7 @@ void CVexiloView::LoadText() {
     // The component's insertion notification must not travel back into the host.
     CFlagClear textToHost(m_bTextToHost);
     SendSciMessage(SCI_SETTEXT, 0, Text(strText));
+    m_bTextAsHost = !m_wndEditor.ConvertLineEnds();
 }
 
 void CVexiloView::ChooseLanguage(CTextDocument *pDoc) {

@@ -153,6 +153,9 @@ private:
 
 public:
     BYTE m_bTextLoaded;
+    // The opening gave the component the host's text byte for byte: no line end of it
+    // needed converting.
+    BYTE m_bTextAsHost = 0;
     // Component edits that did not reach the host (view/refused_edits.cpp).
     CRefusedEdits m_refusedEdits;
     // The block fault message last written for the caret's line.

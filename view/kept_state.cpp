@@ -21,6 +21,17 @@ std::uint64_t TextHash(CTextDocument &doc) {
     return HashText(strText, static_cast<size_t>(strText.GetLength()));
 }
 
+// The same for the text just opened: the component's own buffer when it holds the host's
+// bytes, rather than another copy of a text that may be megabytes long.
+std::uint64_t OpenedTextHash(CVexiloView &view, CTextDocument &doc) {
+    if (view.m_bTextAsHost) {
+        const char *pText = reinterpret_cast<const char *>(view.SendSciMessage(SCI_GETCHARACTERPOINTER, 0, 0));
+        if (pText)
+            return HashText(pText, static_cast<size_t>(view.SendSciMessage(SCI_GETLENGTH, 0, 0)));
+    }
+    return TextHash(doc);
+}
+
 // The host's bookmarks; it wraps around to its first one, where the walk stops.
 std::vector<int> HostBookmarks(CTextDocument &doc) {
     std::vector<int> lines;
@@ -55,13 +66,11 @@ const KeptState *CVexiloView::KeptStateToRestore() {
 BOOL CVexiloView::ApplyKeptState(const KeptState &kept) {
     CTextDocument *pDoc = GetDocument();
     const int nLines = pDoc ? pDoc->GetLineCount() : 0;
-    if (!pDoc || kept.nLineCount != nLines || kept.nTextHash != TextHash(*pDoc))
+    if (!pDoc || kept.nLineCount != nLines || kept.nTextHash != OpenedTextHash(*this, *pDoc))
         return FALSE;
-    for (const int nLine : kept.folded) {
-        const LRESULT nLevel = SendSciMessage(SCI_GETFOLDLEVEL, nLine, 0);
-        if ((nLevel & SC_FOLDLEVELHEADERFLAG) && SendSciMessage(SCI_GETFOLDEXPANDED, nLine, 0))
-            SendSciMessage(SCI_FOLDLINE, nLine, SC_FOLDACTION_CONTRACT);
-    }
+    // In one call, not three messages a block: a module may be left with thousands.
+    if (!kept.folded.empty())
+        SendSciMessage(SCI_FOLDLINES, kept.folded.size(), reinterpret_cast<LPARAM>(kept.folded.data()));
     if (kept.bThisRun && kept.marks.size() == static_cast<size_t>(nLines) && nLines > 0) {
         // The component reads the block no further than its allocation, so it must be
         // a heap block of its own size; the component copies it.

@@ -5,11 +5,18 @@
 #include <cstddef>
 #include <cstdint>
 
+// The product with the 64-bit prime (2^40 + 0x1B3) in 32-bit halves: this code is
+// 32-bit, and the compiler's 64-bit product keeps a half on the stack on the way of
+// every byte, which took twice as long. The value is the same, as the state file and
+// the recovery copies keep it.
 inline std::uint64_t HashText(const char *pText, size_t nLength) {
-    std::uint64_t nHash = 14695981039346656037ull;
+    std::uint32_t nLow = 0x84222325u;
+    std::uint32_t nHigh = 0xCBF29CE4u;
     for (size_t i = 0; i < nLength; ++i) {
-        nHash ^= static_cast<unsigned char>(pText[i]);
-        nHash *= 1099511628211ull;
+        nLow ^= static_cast<unsigned char>(pText[i]);
+        const std::uint64_t nProduct = static_cast<std::uint64_t>(nLow) * 0x1B3u;
+        nHigh = nHigh * 0x1B3u + (nLow << 8) + static_cast<std::uint32_t>(nProduct >> 32);
+        nLow = static_cast<std::uint32_t>(nProduct);
     }
-    return nHash;
+    return (static_cast<std::uint64_t>(nHigh) << 32) | nLow;
 }

@@ -32,6 +32,9 @@
 #define SCI_PREVMODLINE 4026
 #define SCI_RESETMODMARKS 4027
 #define SCI_ENABLECOPYONSELECT 4028
+// Collapses those of the wParam lines at lParam (an array of int) that are expanded
+// headers, in one call; the others are left as they are. Returns how many it collapsed.
+#define SCI_FOLDLINES 4035
 // Block faults of lexer 90 (property "check.blocks"), numbered past Scintilla's own lexer
 // messages since they are answered whatever the lexer, in text order, for the lines styled so
 // far (SCI_COLOURISE to the end first for the whole text). SCI_GETBLOCKFAULT fills the

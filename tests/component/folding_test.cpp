@@ -121,6 +121,18 @@ TEST_F(Folding, FoldKindsCollapsesTheChosenKindsOnly) {
     }
 }
 
+// The lines a view was left with folded come back in one call: the expanded headers among
+// them collapse; a collapsed one, a line inside a block and lines outside the text are left.
+TEST_F(Folding, FoldLinesCollapsesTheExpandedHeadersAmongThem) {
+    Load(FoldKinds());
+    Call(SCI_FOLDLINE, 22, SC_FOLDACTION_CONTRACT);
+    const int lines[] = {-1, 0, 3, 7, 22, 24, 1000};
+    EXPECT_EQ(Call(SCI_FOLDLINES, 7, reinterpret_cast<sptr_t>(lines)), 2);
+    EXPECT_EQ(Collapsed(), (std::vector<int>{0, 7, 22}));
+    EXPECT_EQ(Call(SCI_FOLDLINES, 7, 0), 0);
+    EXPECT_EQ(Collapsed(), (std::vector<int>{0, 7, 22}));
+}
+
 TEST_F(Folding, FoldingInBulkLeavesAShownWindowShownAndAHiddenOneHidden) {
     Load(FoldKinds());
     ShowWindow(frame, SW_SHOW);

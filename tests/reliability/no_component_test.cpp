@@ -34,13 +34,13 @@ TEST_F(NoComponent, EachViewSaysSoAndTheHostEditorStillEditsAndSaves) {
         const auto &texts = MessageBoxes().Texts();
         const auto &types = MessageBoxes().Types();
         // Once each: the two creation failures and the first message that found no
-        // component (the view's first, the text), not one box for every message.
+        // component (the view's first, the set-up's), not one box for every message.
         ASSERT_EQ(texts.size(), 3u);
         EXPECT_EQ(texts[0], "Fail to create CScintillaWnd");
         EXPECT_EQ(types[0] & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
         EXPECT_EQ(texts[1], "CVexiloView_OnInitialUpdate: Fail to create CScintillaWnd");
         EXPECT_EQ(types[1] & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
-        EXPECT_EQ(texts[2], "SendSciMessage: pDirectFunction or pDirectPointer is NULL while sending msg 2181");
+        EXPECT_EQ(texts[2], "SendSciMessage: pDirectFunction or pDirectPointer is NULL while sending msg 2005");
         // Opening left the host's side as it was.
         EXPECT_EQ(std::string(pDoc->GetText()), textBefore);
         EXPECT_EQ(pDoc->IsModified(), bModifiedBefore);

@@ -2,12 +2,14 @@
 // be damaged or foreign, the folder, the atomic write and the writer's thread.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "view/atomic_file.h"
 #include "view/recovery_copy.h"
 #include "view/recovery_writer.h"
+#include "view/text_hash.h"
 
 namespace {
 
@@ -48,6 +50,31 @@ RecoveryCopy Copy(const std::string &strKey, const std::string &strText, ULONGLO
 const char szKey[] = "Документ.РасходнаяНакладная.Форма";
 
 }  // namespace
+
+// The files written before name and check their texts by this hash: it must stay the
+// 64-bit FNV-1a, whatever way it is computed.
+TEST(TextHash, IsTheFnv1aTheFilesKeep) {
+    const struct {
+        const char *pszText;
+        std::uint64_t nHash;
+    } cases[] = {
+        {"", 0xCBF29CE484222325ull},
+        {"a", 0xAF63DC4C8601EC8Cull},
+        {"foobar", 0x85944171F73967E8ull},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HashText(c.pszText, std::strlen(c.pszText)), c.nHash) << c.pszText;
+    // Every byte value, high ones included, against the textbook form.
+    std::string bytes;
+    for (int i = 0; i < 256 * 3; i++)
+        bytes += static_cast<char>(i * 7);
+    std::uint64_t nExpected = 14695981039346656037ull;
+    for (const char ch : bytes) {
+        nExpected ^= static_cast<unsigned char>(ch);
+        nExpected *= 1099511628211ull;
+    }
+    EXPECT_EQ(HashText(bytes.data(), bytes.size()), nExpected);
+}
 
 TEST(RecoveryCopyFile, ReadsBackWhatWasWritten) {
     const std::string texts[] = {
