@@ -33,8 +33,10 @@ void CVexiloView::OnInitialUpdate() {
     // component over it repaints what changed by itself, so the host's invalidation must
     // not reach it (a full repaint a keystroke).
     ModifyStyle(0, WS_CLIPCHILDREN);
-    if (!m_wndEditor.Create("Scintilla", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this,
-                            nEditorCtrlID))
+    // With its scroll bars from the start: Scintilla shows them once the text is in, and
+    // a bar that comes later changes the window's frame (half a millisecond under Wine).
+    const DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL;
+    if (!m_wndEditor.Create("Scintilla", dwStyle, CRect(0, 0, 0, 0), this, nEditorCtrlID))
         AfxMessageBox("CVexiloView_OnInitialUpdate: Fail to create CScintillaWnd",
                       MB_ICONEXCLAMATION);
     // Scintilla keeps its scroll bars up to date at every message while its window is
