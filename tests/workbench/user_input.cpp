@@ -230,18 +230,24 @@ bool WorkbenchProcess::PointTo(POINT screen) {
     return Send(move);
 }
 
-// A press near the last one, within the double-click time, would make a double click
+// A press near an earlier one, within the double-click time, would make a double click
 // of the two: it waits for that time to pass first. Near is the larger of two boxes:
 // the system's (half of SM_CXDOUBLECLK and SM_CYDOUBLECLK each side) and the
-// component's, which takes its own double clicks within 3 pixels each side.
+// component's, which takes its own double clicks within 3 pixels each side. Any press
+// of that time counts, not only the last: the component remembers the last press in
+// its own window, whatever was pressed elsewhere since.
 bool WorkbenchProcess::PointAt(HWND window, POINT screen) {
     const int componentSlop = 3;
     const int slopX = std::max(GetSystemMetrics(SM_CXDOUBLECLK) / 2, componentSlop);
     const int slopY = std::max(GetSystemMetrics(SM_CYDOUBLECLK) / 2, componentSlop);
-    const DWORD since = GetTickCount() - lastPressTime;
-    if (std::abs(screen.x - lastPress.x) <= slopX && std::abs(screen.y - lastPress.y) <= slopY &&
-        since <= GetDoubleClickTime())
-        Sleep(GetDoubleClickTime() - since + 50);
+    for (auto press = recentPresses.rbegin(); press != recentPresses.rend(); ++press) {
+        const DWORD since = GetTickCount() - press->time;
+        if (std::abs(screen.x - press->screen.x) <= slopX && std::abs(screen.y - press->screen.y) <= slopY &&
+            since <= GetDoubleClickTime()) {
+            Sleep(GetDoubleClickTime() - since + 50);
+            break;
+        }
+    }
     if (!PointTo(screen))
         return false;
     if (WaitUntil([&] { return TakesPressAt(window, screen); }, 10000))
@@ -273,8 +279,12 @@ bool WorkbenchProcess::DoubleClickAt(HWND window, POINT client) {
 }
 
 void WorkbenchProcess::NotePress(POINT screen) {
-    lastPress = screen;
-    lastPressTime = GetTickCount();
+    const DWORD now = GetTickCount();
+    auto gone = recentPresses.begin();
+    while (gone != recentPresses.end() && now - gone->time > GetDoubleClickTime())
+        ++gone;
+    recentPresses.erase(recentPresses.begin(), gone);
+    recentPresses.push_back(Press{screen, now});
 }
 
 // A drag goes as one batch from the move to its start on, with the press and the

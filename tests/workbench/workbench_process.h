@@ -92,8 +92,12 @@ private:
     PROCESS_INFORMATION info = {};
     HWND main = nullptr;
     HHOOK inputMarker = nullptr;
-    POINT lastPress = {-1000, -1000};
-    DWORD lastPressTime = 0;
+    // The presses of the last double-click time, oldest first.
+    struct Press {
+        POINT screen;
+        DWORD time;
+    };
+    std::vector<Press> recentPresses;
 };
 
 // Polls `path` until its bytes differ from `old` and hold still (or the time runs
