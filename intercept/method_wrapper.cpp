@@ -23,7 +23,7 @@ void BuildPatch(BYTE abPatch[8], const void* pRoutine, const void* pReplacement)
 }
 
 CDllMethodWrapperBase::CDllMethodWrapperBase()
-    : m_pFunc(nullptr), m_dwOldProtect(0), m_bOriginal(TRUE), m_bProtectReported(false) {
+    : m_pFunc(nullptr), m_dwOldProtect(0), m_bOriginal(TRUE), m_bWritable(false), m_bProtectReported(false) {
     std::memset(m_abCode, 0, sizeof(m_abCode));
 }
 
@@ -55,14 +55,8 @@ void CDllMethodWrapperBase::Swap() {
         AfxMessageBox("CDllMethodWrapper::Swap failed: m_pFunc == NULL", MB_OK);
         return;
     }
-    if (!VirtualProtect(m_pFunc, sizeof(m_abCode), PAGE_EXECUTE_READWRITE, &m_dwOldProtect)) {
-        // The routine stays as it is; saying so at every call would flood the user.
-        if (!m_bProtectReported) {
-            m_bProtectReported = true;
-            AfxMessageBox("CDllMethodWrapper::Swap failed: VirtualProtect", MB_OK);
-        }
+    if (!MakeWritable())
         return;
-    }
     DWORD* pdwCode = static_cast<DWORD*>(m_pFunc);
     DWORD adwSaved[2];
     std::memcpy(adwSaved, m_abCode, sizeof(adwSaved));
@@ -70,8 +64,26 @@ void CDllMethodWrapperBase::Swap() {
     pdwCode[0] = adwSaved[0];
     pdwCode[1] = adwSaved[1];
     m_bOriginal = !m_bOriginal;
-    VirtualProtect(m_pFunc, sizeof(m_abCode), m_dwOldProtect, &m_dwOldProtect);
     FlushInstructionCache(GetCurrentProcess(), m_pFunc, sizeof(m_abCode));
+}
+
+// The routine's bytes are exchanged twice around every call through a hook, a few times
+// a key, and changing the page's protection there and back each time cost twenty times
+// the exchange itself. So the page is made writable at the first exchange and stays so,
+// for the life of the process, like the patch.
+bool CDllMethodWrapperBase::MakeWritable() {
+    if (m_bWritable)
+        return true;
+    if (!VirtualProtect(m_pFunc, sizeof(m_abCode), PAGE_EXECUTE_READWRITE, &m_dwOldProtect)) {
+        // The routine stays as it is; saying so at every call would flood the user.
+        if (!m_bProtectReported) {
+            m_bProtectReported = true;
+            AfxMessageBox("CDllMethodWrapper::Swap failed: VirtualProtect", MB_OK);
+        }
+        return false;
+    }
+    m_bWritable = true;
+    return true;
 }
 
 void* CDllMethodWrapperBase::GetOrigAddress() {

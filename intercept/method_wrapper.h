@@ -29,7 +29,8 @@ public:
         DoWrap(hModule, pszName, member_abi::AddressOf(pmfReplacement));
     }
 
-    // Exchanges the routine's first 8 bytes with m_abCode.
+    // Exchanges the routine's first 8 bytes with m_abCode. The first exchange makes
+    // their page writable, and it stays writable from then on.
     void Swap();
 
     void* m_pFunc;
@@ -44,6 +45,9 @@ private:
     CDllMethodWrapperBase(const CDllMethodWrapperBase&) = delete;
     CDllMethodWrapperBase& operator=(const CDllMethodWrapperBase&) = delete;
 
+    bool MakeWritable();
+
+    bool m_bWritable;
     bool m_bProtectReported;
 };
 
