@@ -298,21 +298,26 @@ void CScintillaWnd::FoldOnOpen() {
     SendSciMessage(SCI_FOLDKINDS, nKinds, static_cast<LPARAM>(s.FoldCountLimit));
 }
 
-void CScintillaWnd::ExpandBlockAt(int nPos, BOOL bEnclosing) {
+BOOL CScintillaWnd::ExpandBlockAt(int nPos, BOOL bEnclosing) {
     const int nLine = static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nPos, 0));
     const int nLevel = static_cast<int>(SendSciMessage(SCI_GETFOLDLEVEL, nLine, 0));
     int nHeader = nLine;
     if (!(nLevel & SC_FOLDLEVELHEADERFLAG)) {
         if (!bEnclosing)
-            return;
+            return FALSE;
         nHeader = static_cast<int>(SendSciMessage(SCI_GETFOLDPARENT, nLine, 0));
     }
-    if (nHeader != -1 && SendSciMessage(SCI_GETFOLDEXPANDED, nHeader, 0) == 0)
+    BOOL bOpened = FALSE;
+    if (nHeader != -1 && SendSciMessage(SCI_GETFOLDEXPANDED, nHeader, 0) == 0) {
         SendSciMessage(SCI_TOGGLEFOLD, nHeader, 0);
-    if (bEnclosing) {
-        const int nPosLine = static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, nPos, 0));
-        SendSciMessage(SCI_ENSUREVISIBLE, nPosLine, 0);
+        bOpened = TRUE;
     }
+    // A line on the screen already has its blocks open.
+    if (bEnclosing && !SendSciMessage(SCI_GETLINEVISIBLE, nLine, 0)) {
+        SendSciMessage(SCI_ENSUREVISIBLE, nLine, 0);
+        bOpened = TRUE;
+    }
+    return bOpened;
 }
 
 void CScintillaWnd::ToggleBlockAt(int nPos, BOOL bWithInner) {

@@ -62,7 +62,9 @@ public:
     void CollapseAll();
     void ExpandAll();
     void FoldOnOpen();
-    void ExpandBlockAt(int nPos, BOOL bEnclosing);
+    // Opens the block headed at nPos's line (or, with bEnclosing, the one around it and
+    // every block that hides the line); TRUE when a block was opened.
+    BOOL ExpandBlockAt(int nPos, BOOL bEnclosing);
     void ToggleBlockAt(int nPos, BOOL bWithInner);
 
     // Appearance from the settings (editor/appearance.cpp).

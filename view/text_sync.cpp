@@ -179,12 +179,10 @@ void CVexiloView::SetShowCaret(BOOL bShow) {
         const LRESULT nCaret = SendSciMessage(SCI_GETCURRENTPOS, 0, 0);
         m_bSelToHost = 0;
         SyncSelectionToEditor(TRUE);
-        // Right after a host deletion the folds stay as they are.
-        if (!m_bLastReplaceDeleted) {
-            m_wndEditor.ExpandBlockAt(m_wndEditor.GetCurrentPos(), TRUE);
+        // Right after a host deletion the folds stay as they are. An opened block moves
+        // the lines below it, so the caret is brought into view once more.
+        if (!m_bLastReplaceDeleted && m_wndEditor.ExpandBlockAt(m_wndEditor.GetCurrentPos(), TRUE))
             SyncSelectionToEditor(TRUE);
-        }
-        SendSciMessage(SCI_SCROLLCARET, 0, 0);
         // The cleared flag swallows the component's report of the selection just
         // set. When the selection did not change there is no such report, and the
         // flag would swallow the user's next selection instead.
