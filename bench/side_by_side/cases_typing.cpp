@@ -2,8 +2,9 @@
 // its document, the plug-in's hooks, the component, its notifications, the repaint); ")"
 // the component inserts itself and the plug-in writes into the host's document. Each key
 // is pressed as a keyboard sends it to the focused window (down, character, up) and then
-// painted; the reference is one SCI_REPLACESEL and the paint in plain Scintilla. After
-// each key a Backspace, not timed, takes the character back, so the line stays as it was.
+// painted, in plain Scintilla as well, which is the reference; one SCI_REPLACESEL and the
+// paint, without the key's own handling, stands beside it. After each key a Backspace,
+// not timed, takes the character back, so the line stays as it was.
 #include "cases.h"
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "editors.h"
 #include "host_opening.h"
 
+#include "settings/settings.h"
 #include "view/keyword_lists.h"
 
 namespace bench {
@@ -83,31 +85,48 @@ void RunTyping(Context &context) {
         plain.Repaint();
 
         // The two editors' windows overlap on the screen: the one typed into is brought to
-        // the top first, or its paints would be clipped by the other and cost next to nothing.
-        const auto raise = [](HWND topLevel) {
+        // the top first, or its paints would be clipped by the other and cost next to nothing;
+        // and it has the focus, as keys go to the focused window.
+        const auto raise = [](HWND topLevel, HWND focus) {
             SetWindowPos(topLevel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            SetFocus(focus);
             PaintNow(topLevel);
         };
         const auto typeInView = [&](UINT vk, UINT ch) {
-            raise(frame);
+            raise(frame, editor);
             return MedianKey(context.keys, [&] { Press(editor, vk, ch); PaintNow(frame); },
                              [&] { Press(editor, VK_BACK, 8); PaintNow(frame); });
         };
-        const auto typePlain = [&](const char *ch) {
-            raise(context.parent);
+        const auto typePlain = [&](UINT vk, UINT ch) {
+            raise(context.parent, plain.Window());
+            return MedianKey(context.keys, [&] { Press(plain.Window(), vk, ch); PaintNow(plain.Window()); },
+                             [&] { Press(plain.Window(), VK_BACK, 8); PaintNow(plain.Window()); });
+        };
+        const auto replacePlain = [&](const char *ch) {
+            raise(context.parent, plain.Window());
             return MedianKey(context.keys, [&] { plain.Call(SCI_REPLACESEL, 0, ch); PaintNow(plain.Window()); },
                              [&] { plain.Call(SCI_DELETEBACK); PaintNow(plain.Window()); });
         };
         context.report.Compare("typing", lines,
                                {
                                    {"letter through the host", [&] { return typeInView(VK_OEM_1, letter); }},
-                                   {"plain Scintilla, letter", [&] { return typePlain("\xE6"); }},
+                                   {"plain Scintilla, letter", [&] { return typePlain(VK_OEM_1, letter); }},
+                                   {"plain Scintilla, SCI_REPLACESEL", [&] { return replacePlain("\xE6"); }},
+                                   // The word before the caret may have other occurrences on the
+                                   // screen, whose marks a letter takes off: without them.
+                                   {"letter, occurrence marks off", [&] {
+                                        g_pSettings->MarkOccurrences = FALSE;
+                                        const double ms = typeInView(VK_OEM_1, letter);
+                                        g_pSettings->MarkOccurrences = TRUE;
+                                        return ms;
+                                    }},
                                },
                                1, context.repeats);
         context.report.Compare("typing", lines,
                                {
                                    {"\")\" from the component", [&] { return typeInView('0', ')'); }},
-                                   {"plain Scintilla, \")\"", [&] { return typePlain(")"); }},
+                                   {"plain Scintilla, \")\"", [&] { return typePlain('0', ')'); }},
+                                   {"plain Scintilla, SCI_REPLACESEL", [&] { return replacePlain(")"); }},
                                },
                                1, context.repeats);
         // The same letter with changes all over the module, one line in a hundred and the
@@ -124,12 +143,13 @@ void RunTyping(Context &context) {
         context.report.Compare("typing", lines,
                                {
                                    {"letter, changes all over", [&] { return typeInView(VK_OEM_1, letter); }},
-                                   {"plain Scintilla, letter", [&] { return typePlain("\xE6"); }},
+                                   {"plain Scintilla, letter", [&] { return typePlain(VK_OEM_1, letter); }},
                                },
                                1, context.repeats);
         // Every key was taken back: both sides must hold the text as it was.
         const CString hostText = host.Document()->GetText();
-        if (std::string(hostText, hostText.GetLength()) != text || EditorText(editor) != text)
+        if (std::string(hostText, hostText.GetLength()) != text || EditorText(editor) != text ||
+            EditorText(plain.Window()) != text)
             std::fprintf(stderr, "typing: the texts changed, so the keys did not do what was timed\n");
     }
 }
