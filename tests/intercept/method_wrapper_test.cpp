@@ -128,11 +128,13 @@ TEST_F(MethodWrapperTest, SwapTwiceRestoresEverything) {
 
 TEST_F(MethodWrapperTest, RecursionInsideTheCallThroughReachesTheRoutine) {
     m_recurse.DoWrap(Probe(), "?Recurse@CProbe@@QAEHH@Z", &CProbeHooks::HookRecurse);
+    const std::vector<BYTE> abPatched = Bytes(m_pRoutine, 8);
     CProbe probe;
     EXPECT_EQ(probe.Recurse(3), 103);
     EXPECT_EQ(g_nHookCalls, 1);
     EXPECT_EQ(probe.m_nCalls, 4);
     EXPECT_FALSE(m_recurse.m_bOriginal);
+    EXPECT_EQ(Bytes(m_pRoutine, 8), abPatched);
     // The next call from outside meets the replacement again.
     EXPECT_EQ(probe.Recurse(0), 100);
     EXPECT_EQ(g_nHookCalls, 2);
