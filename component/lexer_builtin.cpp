@@ -53,8 +53,10 @@ Sci_Position SCI_METHOD LexerBuiltin::WordListSet(int n, const char *wl) {
         return -1;
     // Keywords compare without regard to case: the lists are folded once, words as they are lexed.
     const std::string lowered = Lowered1251(wl);
-    if (n == 0 || n == 1 || n == 4) {
-        WordList &list = n == 0 ? keywords : n == 1 ? extraWords : globalMethods;
+    if (n == 4)
+        return globalMethods.Set(lowered) ? 0 : -1;
+    if (n == 0 || n == 1) {
+        WordList &list = n == 0 ? keywords : extraWords;
         return list.Set(lowered.c_str()) ? 0 : -1;
     }
     std::vector<std::string> words;

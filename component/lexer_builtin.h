@@ -16,6 +16,7 @@
 
 #include "chunked_list.h"
 #include "lexer_builtin_options.h"
+#include "word_set.h"
 
 namespace component {
 
@@ -305,7 +306,7 @@ private:
     OptionSetBuiltin optionSet;
     Lexilla::WordList keywords;
     Lexilla::WordList extraWords;
-    Lexilla::WordList globalMethods;  // procedures and functions of the global module
+    WordSet globalMethods;  // procedures and functions of the global module
     std::vector<std::string> customOpen;
     std::vector<std::string> customClose;
     LineStates lines;

@@ -143,7 +143,7 @@ Sci_Position LexerBuiltin::LexWord(LexAccessor &styler, Sci_Position pos, LineSc
         } else if (extraWords.InList(word.c_str())) {
             style = SCE_1C_EXTRAWORD;
             extra = true;
-        } else if (globalMethods.InList(word.c_str())) {
+        } else if (globalMethods.Contains(word)) {
             style = SCE_1C_GLOBALMETHOD;
         }
     }

@@ -22,6 +22,7 @@
 #include "line_number_step.h"
 #include "mod_marks.h"
 #include "paired_words.h"
+#include "word_set.h"
 
 namespace component {
 namespace {
@@ -96,6 +97,31 @@ TEST(ModMarksRecord, StaleLinesFollowTheTextUntilShown) {
     EXPECT_EQ(StaleLines(marks), "..s.");
     marks.Shown(0, 3);
     EXPECT_FALSE(marks.Stale(first, last));
+}
+
+// The global module's names: whole words only, whatever their order, blanks and line
+// ends, and none of another length or first letter; the same list again is no change
+// (the text is not lexed again for it).
+TEST(WordSetLookup, WholeWordsOfTheListOnly) {
+    WordSet set;
+    EXPECT_FALSE(set.Contains("а"));
+    EXPECT_FALSE(set.Contains(""));
+    EXPECT_TRUE(set.Set("получитьвсе получить\r\nа\tполучитьвсе  б"));
+    const struct {
+        const char *word;
+        bool in;
+    } cases[] = {
+        {"получить", true}, {"получитьвсе", true}, {"а", true}, {"б", true},
+        {"получ", false}, {"получитьвсеещё", false}, {"в", false}, {"", false}, {"аб", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(set.Contains(c.word), c.in) << c.word;
+    EXPECT_FALSE(set.Set("б а получить получитьвсе"));
+    EXPECT_TRUE(set.Set("в"));
+    EXPECT_FALSE(set.Contains("а"));
+    EXPECT_TRUE(set.Contains("в"));
+    EXPECT_TRUE(set.Set(""));
+    EXPECT_FALSE(set.Contains("в"));
 }
 
 TEST(PairedWordsShift, ThePairMovesWithTheTextAndAnEditedWordDropsOut) {
