@@ -57,9 +57,8 @@ public:
     }
     void Span(std::ptrdiff_t line, std::size_t &start, std::size_t &end) const override {
         start = static_cast<std::size_t>(doc.LineStart(line));
-        end = start;
+        end = static_cast<std::size_t>(std::max<Sci::Position>(doc.LineEnd(line), doc.LineStart(line)));
     }
-    std::size_t Length() const override { return static_cast<std::size_t>(doc.Length()); }
     void Line(std::ptrdiff_t line, std::string &text) const override {
         const Sci::Position start = doc.LineStart(line);
         const Sci::Position end = doc.LineEnd(line);
@@ -124,7 +123,8 @@ bool ModMarksFeature::Handle(const Msg &m, sptr_t &result) {
         return true;
     case SCI_GETSAVEDTEXT: {
         Refresh();
-        const std::string text = saved.SavedWhole();
+        const Scintilla::Internal::Document *doc = host.Doc();
+        const std::string text = doc ? saved.SavedWhole(DocumentLines(*doc)) : std::string();
         if (char *buffer = reinterpret_cast<char *>(m.lParam)) {
             std::memcpy(buffer, text.c_str(), text.size() + 1);
         }
@@ -148,10 +148,19 @@ void ModMarksFeature::Answered(const Msg &m, sptr_t &) {
 }
 
 void ModMarksFeature::Modified(const Scintilla::Internal::DocModification &mh) {
+    Scintilla::Internal::Document *doc = host.Doc();
+    const bool deleting = FlagSet(mh.modificationType, ModificationFlags::BeforeDelete);
+    if (deleting || FlagSet(mh.modificationType, ModificationFlags::BeforeInsert)) {
+        // The lines the change reaches, and one on either side: a line end typed or
+        // deleted between a carriage return and its line feed changes the line beside.
+        const Sci::Line first = doc->SciLineFromPosition(mh.position);
+        const Sci::Line last = deleting ? doc->SciLineFromPosition(mh.position + mh.length) : first;
+        saved.Changing(DocumentLines(*doc), first - 1, last + 1);
+        return;
+    }
     const bool inserted = FlagSet(mh.modificationType, ModificationFlags::InsertText);
     if (!inserted && !FlagSet(mh.modificationType, ModificationFlags::DeleteText))
         return;
-    Scintilla::Internal::Document *doc = host.Doc();
     const Sci::Line line = doc->SciLineFromPosition(mh.position);
     if (std::abs(mh.linesAdded) >= bulkLines)
         bulkPending = true;
@@ -300,10 +309,11 @@ sptr_t ModMarksFeature::BlockEdge(std::ptrdiff_t line, bool end) {
 
 sptr_t ModMarksFeature::GetSavedBlock(std::ptrdiff_t line, char *buffer) {
     // As Scintilla's text messages: the length without a buffer, the text and a NUL with one.
+    const Scintilla::Internal::Document *doc = host.Doc();
     ChangedBlock block;
-    if (!saved.BlockAt(line, block))
+    if (!doc || !saved.BlockAt(line, block))
         return 0;
-    const std::string text = saved.SavedText(block);
+    const std::string text = saved.SavedText(block, DocumentLines(*doc));
     if (buffer) {
         std::memcpy(buffer, text.data(), text.size());
         buffer[text.size()] = '\0';

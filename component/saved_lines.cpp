@@ -35,52 +35,62 @@ void SavedLines::Take(const LineSource &text, const std::vector<std::uint64_t> *
     const std::ptrdiff_t lines = std::max<std::ptrdiff_t>(text.Lines(), 1);
     if (known && static_cast<std::ptrdiff_t>(known->size()) != lines)
         known = nullptr;
-    savedStart.resize(static_cast<std::size_t>(lines) + 1);
-    if (const char *whole = text.Whole()) {
-        // One copy of the whole text with its line ends, and where each line starts.
-        std::size_t end = 0;
-        for (std::ptrdiff_t i = 0; i < lines; i++)
-            text.Span(i, savedStart[i], end);
-        savedText.assign(whole, text.Length());
-        savedStart[lines] = savedText.size();
-    } else {
-        savedText.clear();
-        std::string line;
-        for (std::ptrdiff_t i = 0; i < lines; i++) {
-            savedStart[i] = savedText.size();
-            text.Line(i, line);
-            savedText += line;
-            if (i + 1 < lines)
-                savedText += '\n';
-        }
-        savedStart[lines] = savedText.size();
-    }
     if (known) {
         savedHash = *known;
     } else {
         savedHash.resize(static_cast<std::size_t>(lines));
+        const char *whole = text.Whole();
+        std::string line;
         for (std::ptrdiff_t i = 0; i < lines; i++) {
-            std::size_t length = 0;
-            const char *piece = SavedLine(i, length);
-            savedHash[i] = LineHash(piece, length);
+            if (whole) {
+                // Hashed where the lines stand, without a copy.
+                std::size_t start = 0;
+                std::size_t end = 0;
+                text.Span(i, start, end);
+                savedHash[i] = LineHash(whole + start, end - start);
+            } else {
+                text.Line(i, line);
+                savedHash[i] = LineHash(line.data(), line.size());
+            }
         }
     }
     hash = savedHash;
     origin.resize(lines);
     for (std::ptrdiff_t i = 0; i < lines; i++)
         origin[i] = static_cast<std::int32_t>(i);
+    keptText.clear();
+    kept.clear();
     dirtyFirst = dirtyLast = -1;
 }
 
-const char *SavedLines::SavedLine(std::ptrdiff_t line, std::size_t &length) const noexcept {
-    std::size_t end = savedStart[line + 1];
-    const std::size_t start = savedStart[line];
-    if (end > start && savedText[end - 1] == '\n')
-        end--;
-    if (end > start && savedText[end - 1] == '\r')
-        end--;
-    length = end - start;
-    return savedText.data() + start;
+void SavedLines::Keep(std::ptrdiff_t saved, const std::string &line) {
+    if (saved < 0 || IsKept(saved))
+        return;
+    if (saved >= static_cast<std::ptrdiff_t>(kept.size()))
+        kept.resize(static_cast<std::size_t>(saved) + 1);
+    kept[saved] = {static_cast<std::uint32_t>(keptText.size()), static_cast<std::uint32_t>(line.size())};
+    keptText += line;
+}
+
+void SavedLines::AppendSaved(std::string &out, std::ptrdiff_t savedFirst, std::ptrdiff_t savedEnd,
+                             std::ptrdiff_t from, const LineSource &text, bool endLast) const {
+    std::string line;
+    std::ptrdiff_t at = std::max<std::ptrdiff_t>(from, 0);
+    for (std::ptrdiff_t s = std::max<std::ptrdiff_t>(savedFirst, 0); s < std::min(savedEnd, SavedCount()); s++) {
+        if (IsKept(s)) {
+            out.append(keptText, kept[s].start, kept[s].length);
+        } else {
+            // Paired lines come in the saved lines' order.
+            while (at < Count() && origin[at] < s)
+                at++;
+            if (at < Count() && origin[at] == s) {
+                text.Line(at, line);
+                out += line;
+            }
+        }
+        if (endLast || s + 1 < savedEnd)
+            out += "\r\n";
+    }
 }
 
 void SavedLines::Reset(const LineSource &text) {
@@ -98,9 +108,8 @@ void SavedLines::Saved(const LineSource &text, const std::uint8_t *marks) {
 
 void SavedLines::SetFromMarks(const LineSource &text, const std::uint8_t *marks, std::ptrdiff_t count) {
     Take(text);
-    std::string kept;
-    std::vector<std::size_t> keptStart(1, 0);
-    std::vector<std::uint64_t> keptHash;
+    // Every saved line is an edited one: the lines not marked new, in their order.
+    savedHash.clear();
     savedChanged.clear();
     for (std::ptrdiff_t i = 0; i < Count(); i++) {
         const std::uint8_t mark = i < count ? marks[i] : 0;
@@ -108,48 +117,54 @@ void SavedLines::SetFromMarks(const LineSource &text, const std::uint8_t *marks,
             origin[i] = -1;
             continue;
         }
-        origin[i] = static_cast<std::int32_t>(keptHash.size());
-        std::size_t length = 0;
-        const char *piece = SavedLine(i, length);
-        kept.append(piece, length);
-        kept += '\n';
-        keptStart.push_back(kept.size());
-        keptHash.push_back(hash[i]);
+        origin[i] = static_cast<std::int32_t>(savedHash.size());
+        savedHash.push_back(hash[i]);
         savedChanged.push_back(mark == 2);
     }
-    savedText.swap(kept);
-    savedStart.swap(keptStart);
-    savedHash.swap(keptHash);
 }
 
 void SavedLines::SetSaved(const LineSource &saved, const LineSource &text, const std::uint8_t *marks,
                           std::ptrdiff_t count) {
-    Take(saved);
-    savedChanged.assign(savedHash.size(), 0);
-    const std::string savedWhole = savedText;
-    const std::vector<std::size_t> starts = savedStart;
-    const std::vector<std::uint64_t> hashes = savedHash;
     Take(text);
-    savedText = savedWhole;
-    savedStart = starts;
-    savedHash = hashes;
+    const std::ptrdiff_t savedLines = std::max<std::ptrdiff_t>(saved.Lines(), 1);
+    savedHash.resize(static_cast<std::size_t>(savedLines));
+    std::string line;
+    for (std::ptrdiff_t i = 0; i < savedLines; i++) {
+        saved.Line(i, line);
+        savedHash[i] = LineHash(line.data(), line.size());
+    }
+    savedChanged.assign(savedHash.size(), 0);
     Pair(0, Count(), 0, SavedCount());
+    // The saved lines no edited line pairs with are kept from the text given.
+    std::ptrdiff_t at = 0;
+    for (std::ptrdiff_t s = 0; s < SavedCount(); s++) {
+        while (at < Count() && origin[at] < s)
+            at++;
+        if (at < Count() && origin[at] == s)
+            continue;
+        saved.Line(s, line);
+        Keep(s, line);
+    }
     for (std::ptrdiff_t i = 0; marks && i < std::min(count, Count()); i++) {
         if (marks[i] == 2 && origin[i] >= 0)
             savedChanged[origin[i]] = 1;
     }
 }
 
-std::string SavedLines::SavedWhole() const {
-    std::string text;
-    for (std::ptrdiff_t i = 0; i < SavedCount(); i++) {
-        if (i > 0)
-            text += "\r\n";
-        std::size_t length = 0;
-        const char *piece = SavedLine(i, length);
-        text.append(piece, length);
+std::string SavedLines::SavedWhole(const LineSource &text) const {
+    std::string whole;
+    AppendSaved(whole, 0, SavedCount(), 0, text, false);
+    return whole;
+}
+
+void SavedLines::Changing(const LineSource &text, std::ptrdiff_t first, std::ptrdiff_t last) {
+    std::string line;
+    for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(first, 0); i <= std::min(last, Count() - 1); i++) {
+        if (origin[i] >= 0 && !IsKept(origin[i])) {
+            text.Line(i, line);
+            Keep(origin[i], line);
+        }
     }
-    return text;
 }
 
 void SavedLines::Touch(std::ptrdiff_t first, std::ptrdiff_t last) noexcept {
@@ -195,10 +210,13 @@ void SavedLines::Deleted(std::ptrdiff_t line, std::ptrdiff_t linesRemoved) {
 bool SavedLines::Update(const LineSource &text, std::ptrdiff_t &first, std::ptrdiff_t &last) {
     const std::ptrdiff_t lines = std::max<std::ptrdiff_t>(text.Lines(), 1);
     if (lines != Count()) {
-        // Never expected: the record lost step with the text, so all of it is paired anew.
-        origin.assign(lines, -1);
-        hash.assign(lines, 0);
-        Touch(0, lines - 1);
+        // Never expected: the record lost step with the text, and the saved lines held by
+        // edited lines are gone with it. The text as it is becomes the saved one, so that
+        // nothing is put back from lines that are not known.
+        Reset(text);
+        first = 0;
+        last = lines - 1;
+        return true;
     }
     if (!Dirty())
         return false;
@@ -212,13 +230,34 @@ bool SavedLines::Update(const LineSource &text, std::ptrdiff_t &first, std::ptrd
         origin[i] = -1;
     }
     Widen(lo, hi);
-    const std::ptrdiff_t savedFirst = lo > 0 ? origin[lo - 1] + 1 : 0;
-    const std::ptrdiff_t savedEnd = hi + 1 < lines ? origin[hi + 1] : SavedCount();
-    Pair(lo, hi + 1, savedFirst, savedEnd);
+    Repair(text, lo, hi);
     first = lo;
     // The line below may have a deletion above it now, or none.
     last = std::min(hi + 1, lines - 1);
     return true;
+}
+
+void SavedLines::Repair(const LineSource &text, std::ptrdiff_t lo, std::ptrdiff_t hi) {
+    // The lines of [lo, hi] still paired are unedited: each holds its saved line's text.
+    before.assign(origin.begin() + lo, origin.begin() + hi + 1);
+    const std::ptrdiff_t savedFirst = lo > 0 ? origin[lo - 1] + 1 : 0;
+    const std::ptrdiff_t savedEnd = hi + 1 < Count() ? origin[hi + 1] : SavedCount();
+    Pair(lo, hi + 1, savedFirst, savedEnd);
+    // A saved line paired before and not now is kept from the line that held it; both
+    // pairings run in the saved lines' order.
+    std::ptrdiff_t now = lo;
+    std::string line;
+    for (std::ptrdiff_t i = lo; i <= hi; i++) {
+        const std::int32_t was = before[i - lo];
+        if (was < 0 || IsKept(was))
+            continue;
+        while (now <= hi && origin[now] < was)
+            now++;
+        if (now <= hi && origin[now] == was)
+            continue;
+        text.Line(i, line);
+        Keep(was, line);
+    }
 }
 
 void SavedLines::Widen(std::ptrdiff_t &lo, std::ptrdiff_t &hi) const noexcept {
@@ -369,16 +408,10 @@ bool SavedLines::BlockAt(std::ptrdiff_t line, ChangedBlock &block) const noexcep
     return false;
 }
 
-std::string SavedLines::SavedText(const ChangedBlock &block) const {
-    std::string text;
-    for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(block.savedFirst, 0);
-         i < std::min(block.savedEnd, SavedCount()); i++) {
-        std::size_t length = 0;
-        const char *piece = SavedLine(i, length);
-        text.append(piece, length);
-        text += "\r\n";
-    }
-    return text;
+std::string SavedLines::SavedText(const ChangedBlock &block, const LineSource &text) const {
+    std::string saved;
+    AppendSaved(saved, block.savedFirst, block.savedEnd, block.first, text, true);
+    return saved;
 }
 
 }  // namespace component

@@ -16,10 +16,9 @@ class LineSource {
 public:
     virtual std::ptrdiff_t Lines() const = 0;
     virtual void Line(std::ptrdiff_t line, std::string &text) const = 0;
-    // The whole text in one piece with its line ends, when the source has it so, its
-    // length, and where a line starts in it.
+    // The whole text in one piece, when the source has it so, and where a line's text
+    // starts and ends in it (without its line end).
     virtual const char *Whole() const { return nullptr; }
-    virtual std::size_t Length() const { return 0; }
     virtual void Span(std::ptrdiff_t, std::size_t &, std::size_t &) const {}
 
 protected:
@@ -51,9 +50,13 @@ public:
     // before the save.
     void SetSaved(const LineSource &saved, const LineSource &text, const std::uint8_t *marks,
                   std::ptrdiff_t count);
-    // The saved text, its lines each but the last ending in "\r\n".
-    std::string SavedWhole() const;
+    // The saved text, its lines each but the last ending in "\r\n"; `text` is the edited
+    // one, which holds the saved lines still paired.
+    std::string SavedWhole(const LineSource &text) const;
 
+    // The edited text is about to change on lines [first, last] of `text`: the saved lines
+    // that only those lines still hold are kept before they go.
+    void Changing(const LineSource &text, std::ptrdiff_t first, std::ptrdiff_t last);
     // The edited text changed: as ModMarks::Inserted and Deleted.
     void Inserted(std::ptrdiff_t line, std::ptrdiff_t linesAdded);
     void Deleted(std::ptrdiff_t line, std::ptrdiff_t linesRemoved);
@@ -74,11 +77,18 @@ public:
     // saved lines were deleted at it.
     bool BlockAt(std::ptrdiff_t line, ChangedBlock &block) const noexcept;
     // The saved lines of a block, each with "\r\n" after it.
-    std::string SavedText(const ChangedBlock &block) const;
+    std::string SavedText(const ChangedBlock &block, const LineSource &text) const;
     std::ptrdiff_t SavedCount() const noexcept { return static_cast<std::ptrdiff_t>(savedHash.size()); }
     std::ptrdiff_t Count() const noexcept { return static_cast<std::ptrdiff_t>(origin.size()); }
 
 private:
+    // Where a saved line's text is kept once no edited line holds it.
+    struct KeptLine {
+        std::uint32_t start = none;
+        std::uint32_t length = 0;
+        static constexpr std::uint32_t none = 0xFFFFFFFFu;
+    };
+
     // The lines of `text` as the saved ones; `known`, when not null, their hashes.
     void Take(const LineSource &text, const std::vector<std::uint64_t> *known = nullptr);
     void Touch(std::ptrdiff_t first, std::ptrdiff_t last) noexcept;
@@ -86,12 +96,24 @@ private:
     void Widen(std::ptrdiff_t &lo, std::ptrdiff_t &hi) const noexcept;
     // Pairs edited lines [first, end) with saved lines [savedFirst, savedEnd).
     void Pair(std::ptrdiff_t first, std::ptrdiff_t end, std::ptrdiff_t savedFirst, std::ptrdiff_t savedEnd);
+    // Pairs edited lines [lo, hi] again, keeping the saved lines that lose their line.
+    void Repair(const LineSource &text, std::ptrdiff_t lo, std::ptrdiff_t hi);
 
-    // A saved line's text, without its line end.
-    const char *SavedLine(std::ptrdiff_t line, std::size_t &length) const noexcept;
+    bool IsKept(std::ptrdiff_t saved) const noexcept {
+        return saved < static_cast<std::ptrdiff_t>(kept.size()) && kept[saved].start != KeptLine::none;
+    }
+    void Keep(std::ptrdiff_t saved, const std::string &line);
+    // Saved lines [savedFirst, savedEnd) appended to `out`, each followed by `end` but the
+    // last when `endLast` is false; a paired one is read from `text`, looked for from
+    // edited line `from` on.
+    void AppendSaved(std::string &out, std::ptrdiff_t savedFirst, std::ptrdiff_t savedEnd, std::ptrdiff_t from,
+                     const LineSource &text, bool endLast) const;
 
-    std::string savedText;                // the saved lines with their line ends
-    std::vector<std::size_t> savedStart;  // a line's start in savedText, and the end
+    // The saved text is not copied: a saved line is read from the edited line paired with
+    // it, and only once an edit or a new pairing is about to take its last such line is
+    // its text kept here. A save thus costs the hashes the diff already has.
+    std::string keptText;
+    std::vector<KeptLine> kept;  // by saved line, as long as the last one kept
     std::vector<std::uint64_t> savedHash;
     std::vector<std::uint8_t> savedChanged;  // the saved line differs from the opening one
     // A value per edited line: its text's hash, and the saved line it is (-1: none).
@@ -99,6 +121,8 @@ private:
     std::vector<std::int32_t> origin;
     std::ptrdiff_t dirtyFirst = -1;
     std::ptrdiff_t dirtyLast = -1;
+    // The pairings a new pairing replaces, reused from one update to the next.
+    std::vector<std::int32_t> before;
 };
 
 std::uint64_t LineHash(const char *text, std::size_t length) noexcept;

@@ -1,7 +1,8 @@
 // Modified-line markers against the saved text: seeded edits of every kind (typing, Enter,
 // deletions across lines, pastes, undo, a replacement as the host makes it, a block put
-// back from the saved text, saves), and after each one the markers are those of a full
-// line diff of the text against the text saved last.
+// back from the saved text, saves, the saved text or the markers handed on as to a view
+// opened again), and after each one the markers are those of a full line diff of the text
+// against the text saved last, and the saved text given back is that text.
 #include "component_fixture.h"
 
 #include <cstdio>
@@ -49,15 +50,25 @@ protected:
         Call(SCI_GETTEXT, text.size() + 1, reinterpret_cast<sptr_t>(&text[0]));
         return text;
     }
+    // The markers in a block of the C heap, as a view takes them.
+    void *MarksBlock() {
+        void *block = std::malloc(static_cast<std::size_t>(Call(SCI_GETLINECOUNT)));
+        Call(SCI_GETMODMARKS, reinterpret_cast<uptr_t>(block));
+        return block;
+    }
     std::string Marks() {
         const sptr_t lines = Call(SCI_GETLINECOUNT);
-        void *block = std::malloc(static_cast<std::size_t>(lines));
-        Call(SCI_GETMODMARKS, reinterpret_cast<uptr_t>(block));
+        void *block = MarksBlock();
         std::string marks;
         for (sptr_t line = 0; line < lines; line++)
             marks.push_back(static_cast<char>('0' + static_cast<unsigned char *>(block)[line]));
         std::free(block);
         return marks;
+    }
+    std::string SavedWhole() {
+        std::string text(static_cast<std::size_t>(Call(SCI_GETSAVEDTEXT)), '\0');
+        Call(SCI_GETSAVEDTEXT, 0, reinterpret_cast<sptr_t>(&text[0]));
+        return text;
     }
     std::string SavedBlock(sptr_t line) {
         std::string text(static_cast<std::size_t>(Call(SCI_GETSAVEDBLOCK, line)), '\0');
@@ -186,10 +197,35 @@ TEST_F(SavedText, MarkersAreTheLineDiffAgainstTheSavedTextThroughSeededEdits) {
             what = "revert";
             break;
         case 8:
-            if (pick(8) == 0) {
+            switch (pick(8)) {
+            case 0:
                 Call(SCI_MODMARKSSAVED);
                 saved = SplitLines(Text());
                 what = "save";
+                break;
+            case 1: {  // the saved text and the markers handed on, as to a view opened again
+                const std::string savedText = SavedWhole();
+                void *block = MarksBlock();
+                Call(SCI_SETSAVEDTEXT, reinterpret_cast<uptr_t>(block), reinterpret_cast<sptr_t>(savedText.c_str()));
+                std::free(block);
+                // A saved text of no lines is handed on as one empty line.
+                saved = SplitLines(savedText);
+                what = "hand on";
+                break;
+            }
+            case 2: {  // the markers alone handed on: the saved lines are the unmarked ones
+                void *block = MarksBlock();
+                Call(SCI_SETMODMARKS, reinterpret_cast<uptr_t>(block));
+                const Lines current = SplitLines(Text());
+                saved.clear();
+                for (std::size_t line = 0; line < current.size(); line++) {
+                    if (static_cast<unsigned char *>(block)[line] != SC_MODMARK_MODIFIED)
+                        saved.push_back(current[line]);
+                }
+                std::free(block);
+                what = "markers";
+                break;
+            }
             }
             break;
         default:  // a whole line deleted
@@ -214,6 +250,10 @@ TEST_F(SavedText, MarkersAreTheLineDiffAgainstTheSavedTextThroughSeededEdits) {
         ASSERT_EQ(back, saved) << "step " << step << " " << what << ", seed " << seed << ": "
                                << back.size() << " lines for " << saved.size() << ", from line " << differ
                                << ", marks " << marks;
+        std::string savedWhole;
+        for (std::size_t line = 0; line < saved.size(); line++)
+            savedWhole += (line ? "\r\n" : "") + saved[line];
+        ASSERT_EQ(SavedWhole(), savedWhole) << "step " << step << " " << what << ", seed " << seed;
     }
 }
 
