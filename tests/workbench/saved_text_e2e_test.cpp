@@ -2,7 +2,9 @@
 // and mouse: the markers are those of a line diff (End and Enter on an unchanged line
 // marks only the new one, undo back to the saved text clears them), resting on a marker
 // shows the block's saved lines, the modified-line list previews them, and a block put
-// back to its saved text reaches the file and comes back with Ctrl+Z.
+// back to its saved text, by its key or by Alt and a click on its marker, reaches the
+// file, comes back with Ctrl+Z and is what a new start opens.
+#include "e2e_steps.h"
 #include "support/e2e_names.h"
 #include "ui_reach.h"
 #include "workbench_process.h"
@@ -105,4 +107,54 @@ TEST_F(SavedTextE2E, MarkersFollowTheSavedTextAndABlockGoesBackToIt) {
     EXPECT_EQ(ModifiedLines(editor), (std::vector<int>{5, 8}));
     expected[5] += first;
     EXPECT_EQ(Save(), expected);
+}
+
+// Alt and a click on a changed block's marker put that block back as saved: the block
+// below keeps its edit, and the file saved is what the next start opens, unmarked.
+TEST_F(SavedTextE2E, AltClickOnAMarkerPutsItsBlockBackThroughASaveAndANewStart) {
+    std::vector<std::string> lines = SplitLines(before);
+    const std::string saved = lines[5];
+    WorkbenchProcess again;
+    HWND reopened = nullptr;
+    RunSteps("saved-block-alt-click", {
+        {"type at the ends of lines 6 and 9",
+         [&] {
+             ASSERT_TRUE(ToLineEnd(5));
+             ASSERT_TRUE(workbench.TypeText(" // первая"));
+             ASSERT_TRUE(ToLineEnd(8));
+             ASSERT_TRUE(workbench.TypeText(" // вторая"));
+             ASSERT_TRUE(workbench.WaitForInputIdle());
+             lines[5] += " // первая";
+             lines[8] += " // вторая";
+         },
+         [&] {
+             ExpectShownLines(editor, lines);
+             EXPECT_EQ(ModifiedLines(editor), (std::vector<int>{5, 8}));
+         }},
+
+        {"Alt and a click on line 6's marker",
+         [&] {
+             ASSERT_TRUE(workbench.ClickAt(editor, MarginPoint(editor, 1, 5), {VK_MENU}));
+             ASSERT_TRUE(workbench.WaitForInputIdle());
+             lines[5] = saved;
+         },
+         [&] {
+             ExpectShownLines(editor, lines);
+             EXPECT_EQ(ModifiedLines(editor), (std::vector<int>{8}));
+             EXPECT_EQ(Sci(editor, SCI_MARKERGET, 5), 0) << "no marker left there, and no bookmark made by the click";
+             SaveScreenshot("saved-block-alt-click.png");
+         }},
+
+        {"save and start again",
+         [&] {
+             EXPECT_EQ(Save(), lines);
+             ASSERT_NO_FATAL_FAILURE(StartAgain(workbench, again, samples, module, reopened));
+         },
+         [&] {
+             ExpectShownLines(reopened, lines);
+             EXPECT_EQ(ModifiedLines(reopened), std::vector<int>{}) << "the new start opens the text as saved";
+             std::string box;
+             EXPECT_EQ(again.Close(box), 0) << box;
+         }},
+    });
 }

@@ -480,8 +480,14 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
             }
             recoveryPauses++;
         } else if (path == 395 && PathChosen("revert")) {
-            what = "the block at the caret back as saved (Ctrl+Alt+Z)";
-            ok = workbench.PressChord({VK_CONTROL, VK_MENU, 'Z'}) && workbench.WaitForInputIdle();
+            if (soak.Pick(2)) {
+                what = "the block at the caret back as saved (Ctrl+Alt+Z)";
+                ok = workbench.PressChord({VK_CONTROL, VK_MENU, 'Z'}) && workbench.WaitForInputIdle();
+            } else {
+                what = "the block at the caret back as saved (Alt and a click on its marker)";
+                ok = workbench.ClickAt(panes[0], reach::MarginPoint(panes[0], 1, reach::CaretLine(panes[0])), {VK_MENU}) &&
+                     workbench.WaitForInputIdle();
+            }
         } else if (path >= 396 && PathChosen("jump")) {
             what = "jump through the procedure list";
             ok = soak.JumpToProcedure();
