@@ -139,6 +139,8 @@ int main(int argc, char **argv) {
         bench::RunOpeningGlobal(context);
     if (Wanted(cases, "typing"))
         bench::RunTyping(context);
+    if (Wanted(cases, "marks"))
+        bench::RunMarkedTyping(context);
     if (Wanted(cases, "fold")) {
         bench::RunFolding(context);
         bench::RunLineList(context);

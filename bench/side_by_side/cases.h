@@ -38,6 +38,7 @@ void SetUpVBScriptLexer(const Editor &editor, const char *keywords, bool own);
 void RunOpening(Context &context);   // opening a module, both languages, and memory
 void RunOpeningGlobal(Context &context);  // the same with 1,500 methods in the global module
 void RunTyping(Context &context);    // a key typed through the host; ")" the component inserts
+void RunMarkedTyping(Context &context);  // a key with the exact modified-line markers and without
 void RunFolding(Context &context);   // folds, fold state and modified-line marks
 void RunLineList(Context &context); // the modified-line list dialog
 void RunProcedureFilter(Context &context);  // a key in the procedure list's filter

@@ -1,14 +1,17 @@
 // Saving the largest module through the host (a temporary file, flushed, then moved into
 // place) with the plug-in's editor view open and with the host's own view, the plug-in's
-// own part of a save timed alone (the lines marked saved, the recovery copy told), and
-// for scale writing the same bytes once: into a new file, flushed and moved into place as
-// an atomic save must, flushed, and neither.
+// own part of a save timed alone (the lines marked saved, the recovery copy told), the
+// component's part of that (the markers against the text saved now) beside the same
+// lines marked saved in the edit-recording markers alone, and for scale writing the same
+// bytes once: into a new file, flushed and moved into place as an atomic save must,
+// flushed, and neither.
 #include "cases.h"
 
 #include <cstdlib>
 #include <string>
 
 #include "host_opening.h"
+#include "mod_marks.h"
 
 #include "view/module_state.h"
 #include "view/recovery.h"
@@ -81,6 +84,11 @@ void RunSaving(Context &context) {
         if (view)
             view->SendSciMessage(SCI_SETMODMARKS, reinterpret_cast<WPARAM>(marks));
     };
+    // The edit-recording markers of the same lines: the record the exact markers add to.
+    component::ModMarks recorded(static_cast<std::ptrdiff_t>(count));
+    const auto changeRecorded = [&] {
+        recorded.Set(marks, static_cast<std::ptrdiff_t>(count));
+    };
     const auto save = [](CBodyTextDoc *doc) {
         doc->SetModifiedFlag(TRUE);
         const double start = NowMs();
@@ -96,6 +104,19 @@ void RunSaving(Context &context) {
                                     const double start = NowMs();
                                     MarkDocumentSaved(host.Document());
                                     g_recovery.OnDocumentSaved(host.Document());
+                                    return NowMs() - start;
+                                }},
+                               {"component: exact markers marked saved", [&] {
+                                    changeLines();
+                                    const double start = NowMs();
+                                    if (view)
+                                        view->SendSciMessage(SCI_MODMARKSSAVED);
+                                    return NowMs() - start;
+                                }},
+                               {"edit-recording markers alone marked saved", [&] {
+                                    changeRecorded();
+                                    const double start = NowMs();
+                                    recorded.Saved();
                                     return NowMs() - start;
                                 }},
                                {"one write, flushed, moved", [&] { return WriteAtomically(atomicPath, text); }},
