@@ -227,6 +227,11 @@ bool SavedLines::Update(const LineSource &text, std::ptrdiff_t &first, std::ptrd
     for (std::ptrdiff_t i = lo; i <= hi; i++) {
         text.Line(i, line);
         hash[i] = LineHash(line.data(), line.size());
+        // Edits far apart make the lines between them dirty too: one that still holds its
+        // saved line is kept from it before it is paired anew. An edited one was kept
+        // before its edit.
+        if (origin[i] >= 0 && hash[i] == savedHash[origin[i]])
+            Keep(origin[i], line);
         origin[i] = -1;
     }
     Widen(lo, hi);
