@@ -56,8 +56,9 @@ public:
         return const_cast<Scintilla::Internal::Document &>(doc).BufferPointer();
     }
     void Span(std::ptrdiff_t line, std::size_t &start, std::size_t &end) const override {
-        start = static_cast<std::size_t>(doc.LineStart(line));
-        end = static_cast<std::size_t>(std::max<Sci::Position>(doc.LineEnd(line), doc.LineStart(line)));
+        const Sci::Position lineStart = doc.LineStart(line);
+        start = static_cast<std::size_t>(lineStart);
+        end = static_cast<std::size_t>(std::max(doc.LineEnd(line), lineStart));
     }
     void Line(std::ptrdiff_t line, std::string &text) const override {
         const Sci::Position start = doc.LineStart(line);

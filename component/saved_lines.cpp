@@ -54,7 +54,8 @@ void SavedLines::Take(const LineSource &text, const std::vector<std::uint64_t> *
             }
         }
     }
-    hash = savedHash;
+    if (known != &hash)
+        hash = savedHash;
     origin.resize(lines);
     for (std::ptrdiff_t i = 0; i < lines; i++)
         origin[i] = static_cast<std::int32_t>(i);
