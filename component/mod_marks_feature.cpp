@@ -157,11 +157,13 @@ void ModMarksFeature::Modified(const Scintilla::Internal::DocModification &mh) {
         const Sci::Line first = doc->SciLineFromPosition(mh.position);
         const Sci::Line last = deleting ? doc->SciLineFromPosition(mh.position + mh.length) : first;
         saved.Changing(DocumentLines(*doc), first - 1, last + 1);
+        changing = true;
         return;
     }
     const bool inserted = FlagSet(mh.modificationType, ModificationFlags::InsertText);
     if (!inserted && !FlagSet(mh.modificationType, ModificationFlags::DeleteText))
         return;
+    changing = false;
     const Sci::Line line = doc->SciLineFromPosition(mh.position);
     if (std::abs(mh.linesAdded) >= bulkLines)
         bulkPending = true;
@@ -178,12 +180,17 @@ void ModMarksFeature::Modified(const Scintilla::Internal::DocModification &mh) {
 
 void ModMarksFeature::DocumentChanged() {
     if (const Scintilla::Internal::Document *doc = host.Doc()) {
+        changing = false;
         marks = ModMarks(doc->LinesTotal());
         saved.Reset(DocumentLines(*doc));
     }
 }
 
 void ModMarksFeature::Refresh() {
+    // Scintilla tells its parent of a change before this feature hears of it, and the
+    // parent may ask for markers then: they stay as they were until the change is told.
+    if (changing)
+        return;
     bulkPending = false;
     const Scintilla::Internal::Document *doc = host.Doc();
     std::ptrdiff_t first = 0;
@@ -197,6 +204,7 @@ void ModMarksFeature::Refresh() {
 }
 
 void ModMarksFeature::AfterCall(const LexedLines &) {
+    changing = false;
     if (bulkPending)
         return;
     Refresh();

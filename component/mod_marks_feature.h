@@ -43,6 +43,8 @@ private:
     // resets the markers right after its text comes in, which would make that pairing,
     // a hash of every line, work for nothing.
     bool bulkPending = false;
+    // A change of the text is under way: told before it was made, not yet after.
+    bool changing = false;
 };
 
 }  // namespace component

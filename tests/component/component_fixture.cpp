@@ -8,6 +8,7 @@
 namespace component_test {
 
 std::vector<SCNotification> Component::notifications;
+void (*Component::onNotify)(HWND, const SCNotification &) = nullptr;
 
 namespace {
 
@@ -15,6 +16,8 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NOTIFY) {
         const SCNotification *scn = reinterpret_cast<const SCNotification *>(lParam);
         Component::notifications.push_back(*scn);
+        if (Component::onNotify)
+            Component::onNotify(static_cast<HWND>(scn->nmhdr.hwndFrom), *scn);
         return 0;
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -79,6 +82,7 @@ void Component::SetUp() {
 }
 
 void Component::TearDown() {
+    onNotify = nullptr;
     if (frame)
         DestroyWindow(frame);
 }

@@ -26,6 +26,8 @@ std::string ReadFile(const std::string &path);
 class Component : public ::testing::Test {
 public:
     static std::vector<SCNotification> notifications;
+    // Called with each notification as the parent gets it, inside the call that sends it.
+    static void (*onNotify)(HWND editor, const SCNotification &);
 
 protected:
     void SetUp() override;

@@ -145,6 +145,12 @@ TEST_F(SavedText, MarkersAreTheLineDiffAgainstTheSavedTextThroughSeededEdits) {
             text += std::string(pool[pick(std::size(pool))]) + "\r\n";
         return text;
     };
+    // The parent reads markers while the text changes, as the plug-in does: the component
+    // tells it of a change before the markers hear of it.
+    onNotify = [](HWND window, const SCNotification &scn) {
+        if (scn.nmhdr.code == SCN_MODIFIED)
+            SendMessageA(window, SCI_MARKERGET, 0, 0);
+    };
     SetText(poolLines(40) + "Б = 2;");
     Call(SCI_RESETMODMARKS);
     Call(SCI_EMPTYUNDOBUFFER);
