@@ -1,8 +1,9 @@
 // Modified-line markers against the saved text: seeded edits of every kind (typing, Enter,
 // deletions across lines, pastes, undo, a replacement as the host makes it, a block put
 // back from the saved text, saves, the saved text or the markers handed on as to a view
-// opened again), and after each one the markers are those of a full line diff of the text
-// against the text saved last, and the saved text given back is that text.
+// opened again), with the markers read at each change as the plug-in reads them, and after
+// each one the markers are those of a full line diff of the text against the text saved
+// last, and the saved text given back is that text.
 #include "component_fixture.h"
 
 #include <cstdio>

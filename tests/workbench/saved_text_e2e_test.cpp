@@ -110,7 +110,8 @@ TEST_F(SavedTextE2E, MarkersFollowTheSavedTextAndABlockGoesBackToIt) {
 }
 
 // Alt and a click on a changed block's marker put that block back as saved: the block
-// below keeps its edit, and the file saved is what the next start opens, unmarked.
+// below keeps its edit, the marker's tip after the save shows the line as saved then, and
+// the file saved is what the next start opens, unmarked.
 TEST_F(SavedTextE2E, AltClickOnAMarkerPutsItsBlockBackThroughASaveAndANewStart) {
     std::vector<std::string> lines = SplitLines(before);
     const std::string saved = lines[5];
@@ -145,8 +146,24 @@ TEST_F(SavedTextE2E, AltClickOnAMarkerPutsItsBlockBackThroughASaveAndANewStart) 
              SaveScreenshot("saved-block-alt-click.png");
          }},
 
-        {"save and start again",
+        {"save, type on line 9 again and rest on its marker",
          [&] {
+             EXPECT_EQ(Save(), lines);
+             ASSERT_TRUE(ToLineEnd(8));
+             ASSERT_TRUE(workbench.TypeText("!"));
+             ASSERT_TRUE(workbench.WaitForInputIdle());
+             lines[8] += "!";
+             ASSERT_TRUE(workbench.MoveTo(editor, MarginPoint(editor, 1, 8)));
+         },
+         [&] {
+             EXPECT_EQ(ModifiedLines(editor), (std::vector<int>{8}));
+             EXPECT_TRUE(WaitFor(editor, SCI_CALLTIPACTIVE, 0, 1)) << "the tip of the line saved with its edit";
+             SaveScreenshot("saved-lines-tip-after-save.png");
+         }},
+
+        {"save again and start again",
+         [&] {
+             ASSERT_TRUE(workbench.MoveTo(editor, LineStartPoint(editor, 20)));
              EXPECT_EQ(Save(), lines);
              ASSERT_NO_FATAL_FAILURE(StartAgain(workbench, again, samples, module, reopened));
          },
