@@ -245,7 +245,7 @@ bool SavedLines::Update(const LineSource &text, std::ptrdiff_t &first, std::ptrd
 
 void SavedLines::Repair(const LineSource &text, std::ptrdiff_t lo, std::ptrdiff_t hi) {
     // The lines of [lo, hi] still paired are unedited: each holds its saved line's text.
-    before.assign(origin.begin() + lo, origin.begin() + hi + 1);
+    const std::vector<std::int32_t> before(origin.begin() + lo, origin.begin() + hi + 1);
     const std::ptrdiff_t savedFirst = lo > 0 ? origin[lo - 1] + 1 : 0;
     const std::ptrdiff_t savedEnd = hi + 1 < Count() ? origin[hi + 1] : SavedCount();
     Pair(lo, hi + 1, savedFirst, savedEnd);

@@ -121,8 +121,6 @@ private:
     std::vector<std::int32_t> origin;
     std::ptrdiff_t dirtyFirst = -1;
     std::ptrdiff_t dirtyLast = -1;
-    // The pairings a new pairing replaces, reused from one update to the next.
-    std::vector<std::int32_t> before;
 };
 
 std::uint64_t LineHash(const char *text, std::size_t length) noexcept;
