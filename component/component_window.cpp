@@ -1,5 +1,6 @@
 #include "component_window.h"
 
+#include <algorithm>
 #include <new>
 
 #include "block_faults_feature.h"
@@ -246,6 +247,9 @@ bool ComponentWindow::Handle(const Msg &m, sptr_t &result) {
     case SCI_SETSELFORE:
         result = SetSelFore(m.wParam, m.lParam);
         return true;
+    case SCI_LINESTATENEXT:
+        result = LineStateNext(static_cast<Sci::Line>(m.wParam), static_cast<int>(m.lParam));
+        return true;
     case SCI_STYLERESETDEFAULT:
         result = Sci(m.msg, m.wParam, m.lParam);
         Sci(SCI_STYLESETCHARACTERSET, STYLE_DEFAULT, SC_CHARSET_CYRILLIC);
@@ -258,6 +262,15 @@ bool ComponentWindow::Handle(const Msg &m, sptr_t &result) {
         return false;
     }
     return false;
+}
+
+Sci::Line ComponentWindow::LineStateNext(Sci::Line line, int mask) const {
+    const Sci::Line lines = document ? document->LinesTotal() : 0;
+    for (line = std::max<Sci::Line>(line, 0); line < lines; line++) {
+        if (document->GetLineState(line) & mask)
+            return line;
+    }
+    return -1;
 }
 
 void ComponentWindow::AfterCall() {

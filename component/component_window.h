@@ -65,6 +65,7 @@ private:
     void AttachDocument();
     void DetachDocument();
     void DocumentChanged();
+    Sci::Line LineStateNext(Sci::Line line, int mask) const;
 
     // Appearance.
     sptr_t SetSelFore(uptr_t useSetting, sptr_t colour);

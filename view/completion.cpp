@@ -5,6 +5,7 @@
 #include "view/completion.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,12 +78,14 @@ const ProcedureInfo *ProcedureAbove(const std::vector<ProcedureInfo> &procedures
     return pFound;
 }
 
+}  // namespace
+
 // Small pictures of the list, 12 by 12: a keyword a blue square, a procedure a purple
 // diamond, a function an orange circle, a variable a green bar.
-void RegisterImages(CScintillaWnd &wnd) {
+void PrepareCompletionList(const std::function<LRESULT(UINT, WPARAM, LPARAM)> &send) {
     const int nSize = 12;
-    wnd.SendSciMessage(SCI_RGBAIMAGESETWIDTH, nSize);
-    wnd.SendSciMessage(SCI_RGBAIMAGESETHEIGHT, nSize);
+    send(SCI_RGBAIMAGESETWIDTH, nSize, 0);
+    send(SCI_RGBAIMAGESETHEIGHT, nSize, 0);
     struct Picture {
         WordKind kind;
         COLORREF colour;
@@ -123,13 +126,24 @@ void RegisterImages(CScintillaWnd &wnd) {
                 pPixel[3] = 0xFF;
             }
         }
-        wnd.SendSciMessage(SCI_REGISTERRGBAIMAGE, static_cast<int>(picture.kind),
-                           reinterpret_cast<LPARAM>(pixels.data()));
+        send(SCI_REGISTERRGBAIMAGE, static_cast<int>(picture.kind), reinterpret_cast<LPARAM>(pixels.data()));
     }
-    wnd.SendSciMessage(SCI_AUTOCSETIGNORECASE, 1);
-    wnd.SendSciMessage(SCI_AUTOCSETORDER, SC_ORDER_PERFORMSORT);
-    wnd.SendSciMessage(SCI_AUTOCSETMAXHEIGHT, 12);
+    send(SCI_AUTOCSETIGNORECASE, 1, 0);
+    send(SCI_AUTOCSETORDER, SC_ORDER_PERFORMSORT, 0);
+    send(SCI_AUTOCSETMAXHEIGHT, 12, 0);
 }
+
+std::string CompletionListText(const std::vector<CompletionWord> &words) {
+    std::string list;
+    for (const CompletionWord &word : words) {
+        if (!list.empty())
+            list += ' ';
+        list += word.strWord + '?' + std::to_string(static_cast<int>(word.kind));
+    }
+    return list;
+}
+
+namespace {
 
 // The lines of a text from line nFirst up to, not including, nLine.
 std::vector<std::string> LinesOfText(const char *pszText, int nFirst, int nLine) {
@@ -189,7 +203,8 @@ void CVexiloView::PrepareCompletion() {
     if (m_completion.bImages)
         return;
     m_completion.bImages = true;
-    RegisterImages(m_wndEditor);
+    PrepareCompletionList(
+        [this](UINT nMsg, WPARAM wParam, LPARAM lParam) { return SendSciMessage(nMsg, wParam, lParam); });
 }
 
 void CVexiloView::ShowCompletion(BOOL bAsked) {
@@ -210,13 +225,7 @@ void CVexiloView::ShowCompletion(BOOL bAsked) {
         SendSciMessage(SCI_AUTOCCANCEL);
         return;
     }
-    std::string list;
-    for (const CompletionWord &word : words) {
-        if (!list.empty())
-            list += ' ';
-        list += word.strWord + '?' + std::to_string(static_cast<int>(word.kind));
-    }
-    SendSciMessage(SCI_AUTOCSHOW, prefix.size(), reinterpret_cast<LPARAM>(list.c_str()));
+    SendSciMessage(SCI_AUTOCSHOW, prefix.size(), reinterpret_cast<LPARAM>(CompletionListText(words).c_str()));
 }
 
 void CVexiloView::OnComplete() {

@@ -3,6 +3,9 @@
 // The state of one editor view's list and tip.
 #pragma once
 
+#include <afxwin.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,11 @@ class CScintillaWnd;
 CCompletionWords CompletionWordsAt(CScintillaWnd &wnd, int nCaret, const std::string &prefix,
                                    const std::vector<ProcedureInfo> &procedures,
                                    const std::vector<ProcedureInfo> &globalMethods);
+
+// The list's pictures and manner (any case, sorted, twelve lines high), sent by send.
+void PrepareCompletionList(const std::function<LRESULT(UINT, WPARAM, LPARAM)> &send);
+// The words as SCI_AUTOCSHOW takes them, each with its picture's number.
+std::string CompletionListText(const std::vector<CompletionWord> &words);
 
 class CCompletionState {
 public:

@@ -3,6 +3,8 @@
 #include "view/procedure_list.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <utility>
 
 #include "editor/cp1251.h"
@@ -17,9 +19,9 @@ enum class HeaderWord { none, procedure, function, close, exportMark, forward };
 
 // The words of a header, lower case; the source is UTF-8, the compiler makes the
 // Russian ones Windows-1251.
-HeaderWord ClassifyHeaderWord(const std::string &lowered) {
+HeaderWord ClassifyHeaderWord(std::string_view word) {
     struct Entry {
-        const char *word;
+        std::string_view lower;
         HeaderWord kind;
     };
     static const Entry entries[] = {
@@ -31,77 +33,170 @@ HeaderWord ClassifyHeaderWord(const std::string &lowered) {
         {"далее", HeaderWord::forward},         {"forward", HeaderWord::forward},
     };
     for (const Entry &entry : entries) {
-        if (lowered == entry.word)
+        if (entry.lower.size() != word.size())
+            continue;
+        size_t i = 0;
+        while (i < word.size() &&
+               LowerCase1251(static_cast<unsigned char>(word[i])) == static_cast<unsigned char>(entry.lower[i]))
+            i++;
+        if (i == word.size())
             return entry.kind;
     }
     return HeaderWord::none;
 }
 
+bool IsSpace(char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
+}
+
 // The characters of a header's lines and whether each is code (no comment, string or
-// date), fetched from the component a line at a time as far as the reading goes.
+// date), read in the component's own buffer as far as the reading goes. A line is code up
+// to its first character that can start a comment, a string, a date or a string's next
+// line; only a reading past that fetches the line's styles.
 class CHeaderText {
 public:
-    CHeaderText(CScintillaWnd &wnd, int nLine)
-        : m_wnd(wnd), m_nNextLine(nLine),
-          m_nLineCount(static_cast<int>(wnd.SendSciMessage(SCI_GETLINECOUNT))),
-          m_nEndLine(std::min(m_nLineCount, nLine + nMaxHeaderLines + 1)) {
+    // One text for the headers of one reading, so that its buffers are made once.
+    CHeaderText(CScintillaWnd &wnd) : m_wnd(wnd), m_nLength(static_cast<int>(wnd.SendSciMessage(SCI_GETLENGTH))) {}
+
+    // The header's text from the start of line nLine on.
+    void Start(int nLine) {
+        m_nStart = static_cast<int>(m_wnd.SendSciMessage(SCI_POSITIONFROMLINE, nLine));
+        m_nAvailable = static_cast<size_t>(std::max(0, m_nLength - m_nStart));
+        m_pText = nullptr;
+        m_nWindow = m_nText = m_nLines = 0;
+        m_styles.clear();
         Fetch();
-        m_nFirstLineLength = m_text.size();
+        m_nFirstLineLength = m_nText;
     }
 
     bool Has(size_t i) {
-        while (i >= m_text.size() && Fetch()) {
+        while (i >= m_nText && Fetch()) {
         }
-        return i < m_text.size();
+        return i < m_nText;
     }
-    unsigned char Char(size_t i) const { return static_cast<unsigned char>(m_text[i]); }
-    bool IsCode(size_t i) const {
-        const int nStyle = static_cast<unsigned char>(m_styles[i]);
+    unsigned char Char(size_t i) const { return static_cast<unsigned char>(m_pText[i]); }
+    bool IsCode(size_t i) {
+        const int nStyle = StyleAt(i);
         return nStyle != SCE_1C_COMMENT && nStyle != SCE_1C_STRING && nStyle != SCE_1C_DATE;
     }
-    std::string Slice(size_t start, size_t end) const { return m_text.substr(start, end - start); }
-    // The same without the comments in it: the comment's line end stays.
-    std::string SliceWithoutComments(size_t start, size_t end) const {
-        std::string text;
+    std::string_view View(size_t start, size_t end) const { return std::string_view(m_pText + start, end - start); }
+    // The code between start and end with blanks, tabs and line ends as one blank, none at
+    // either end; a comment's line end stays a blank.
+    std::string CollapsedCode(size_t start, size_t end) {
+        std::string result;
+        result.reserve(end - start);
+        bool bBlank = false;
         for (size_t i = start; i < end; i++) {
-            if (static_cast<unsigned char>(m_styles[i]) != SCE_1C_COMMENT)
-                text += m_text[i];
+            if (StyleAt(i) == SCE_1C_COMMENT)
+                continue;
+            const char ch = m_pText[i];
+            if (IsSpace(ch)) {
+                bBlank = !result.empty();
+                continue;
+            }
+            if (bBlank)
+                result += ' ';
+            bBlank = false;
+            result += ch;
         }
-        return text;
+        return result;
     }
     size_t FirstLineLength() const { return m_nFirstLineLength; }
 
 private:
+    struct Line {
+        size_t start;
+        size_t plainEnd;  // the characters before it are code
+        size_t end;
+        bool bStyled;     // the styles from plainEnd on are in m_styles
+    };
+
+    int StyleAt(size_t i) {
+        size_t n = m_nLines;
+        while (n > 1 && m_lines[n - 1].start > i)
+            n--;
+        Line &line = m_lines[n - 1];
+        if (i < line.plainEnd)
+            return SCE_1C_DEFAULT;
+        if (!line.bStyled)
+            FetchStyles(line);
+        return static_cast<unsigned char>(m_styles[i]);
+    }
+
+    // The next line, with its line end; false past the last line a header may run over.
     bool Fetch() {
-        if (m_nNextLine >= m_nEndLine)
+        if (m_nLines == m_lines.size() || m_nText >= m_nAvailable)
             return false;
-        const int nStart = static_cast<int>(m_wnd.SendSciMessage(SCI_POSITIONFROMLINE, m_nNextLine));
-        const int nEnd = m_nNextLine + 1 < m_nLineCount
-                             ? static_cast<int>(m_wnd.SendSciMessage(SCI_POSITIONFROMLINE, m_nNextLine + 1))
-                             : static_cast<int>(m_wnd.SendSciMessage(SCI_GETLENGTH));
-        m_nNextLine++;
-        if (nEnd <= nStart)
-            return true;
-        // Character and style in turn, and two zero bytes.
-        std::string styled(2 * static_cast<size_t>(nEnd - nStart) + 2, '\0');
-        Sci_TextRange range;
-        range.chrg.cpMin = nStart;
-        range.chrg.cpMax = nEnd;
-        range.lpstrText = &styled[0];
-        m_wnd.SendSciMessage(SCI_GETSTYLEDTEXT, 0, reinterpret_cast<LPARAM>(&range));
-        for (size_t i = 0; i < static_cast<size_t>(nEnd - nStart); i++) {
-            m_text += styled[2 * i];
-            m_styles += styled[2 * i + 1];
+        Line &line = m_lines[m_nLines++];
+        line = Line{m_nText, 0, 0, false};
+        bool bPlain = true;
+        size_t end = m_nText;
+        while (Window(end)) {
+            const char ch = m_pText[end];
+            if (ch == '\n' || ch == '\r') {
+                end++;
+                if (ch == '\r' && Window(end) && m_pText[end] == '\n')
+                    end++;
+                break;
+            }
+            if (bPlain && (ch == '"' || ch == '\'' || ch == '/' || ch == '|')) {
+                line.plainEnd = end;
+                bPlain = false;
+            }
+            end++;
         }
+        if (bPlain)
+            line.plainEnd = end;
+        line.end = end;
+        m_nText = line.end;
         return true;
     }
 
+    // True when character i is in the text; the part of it in view grows as needed.
+    bool Window(size_t i) {
+        if (i < m_nWindow)
+            return true;
+        if (i >= m_nAvailable)
+            return false;
+        const size_t nWindow = std::min(m_nAvailable, std::max<size_t>(2 * m_nWindow, 256));
+        const char *pText = reinterpret_cast<const char *>(
+            m_wnd.SendSciMessage(SCI_GETRANGEPOINTER, m_nStart, static_cast<LPARAM>(nWindow)));
+        if (!pText) {
+            m_nAvailable = m_nWindow;
+            return false;
+        }
+        m_pText = pText;
+        m_nWindow = nWindow;
+        return true;
+    }
+
+    // The styles of the line from its first character that may not be code.
+    void FetchStyles(Line &line) {
+        line.bStyled = true;
+        const size_t start = line.plainEnd;
+        // Character and style in turn, and two zero bytes.
+        m_cells.assign(2 * (line.end - start) + 2, '\0');
+        Sci_TextRange range;
+        range.chrg.cpMin = m_nStart + static_cast<int>(start);
+        range.chrg.cpMax = m_nStart + static_cast<int>(line.end);
+        range.lpstrText = &m_cells[0];
+        m_wnd.SendSciMessage(SCI_GETSTYLEDTEXT, 0, reinterpret_cast<LPARAM>(&range));
+        m_styles.resize(std::max(m_styles.size(), line.end), static_cast<char>(SCE_1C_DEFAULT));
+        for (size_t i = start; i < line.end; i++)
+            m_styles[i] = m_cells[2 * (i - start) + 1];
+    }
+
     CScintillaWnd &m_wnd;
-    int m_nNextLine;
-    int m_nLineCount;
-    int m_nEndLine;
-    std::string m_text;
-    std::string m_styles;
+    const int m_nLength;
+    int m_nStart = 0;
+    size_t m_nAvailable = 0;  // characters from the header's line to the end of the text
+    const char *m_pText = nullptr;
+    size_t m_nWindow = 0;  // characters that m_pText points to
+    size_t m_nText = 0;    // characters of the lines fetched
+    std::array<Line, nMaxHeaderLines + 1> m_lines;
+    size_t m_nLines = 0;
+    std::string m_styles;  // as far as a line's styles were fetched
+    std::string m_cells;
     size_t m_nFirstLineLength = 0;
 };
 
@@ -120,7 +215,7 @@ public:
 
     Token Next() {
         CHeaderText &text = *m_pText;
-        while (text.Has(m_pos) && (!text.IsCode(m_pos) || IsSpace(text.Char(m_pos))))
+        while (text.Has(m_pos) && (IsSpace(static_cast<char>(text.Char(m_pos))) || !text.IsCode(m_pos)))
             m_pos++;
         Token token;
         token.start = m_pos;
@@ -129,7 +224,7 @@ public:
         token.bEnd = false;
         if (IsWordStart1251(text.Char(m_pos))) {
             token.bWord = true;
-            while (text.Has(m_pos) && text.IsCode(m_pos) && IsWordChar1251(text.Char(m_pos)))
+            while (text.Has(m_pos) && IsWordChar1251(text.Char(m_pos)) && text.IsCode(m_pos))
                 m_pos++;
         } else {
             token.ch = text.Char(m_pos++);
@@ -139,34 +234,15 @@ public:
     }
 
     HeaderWord Classify(const Token &token) const {
-        return token.bWord ? ClassifyHeaderWord(Lowered1251(Text(token))) : HeaderWord::none;
+        return token.bWord ? ClassifyHeaderWord(m_pText->View(token.start, token.end)) : HeaderWord::none;
     }
-    std::string Text(const Token &token) const { return m_pText->Slice(token.start, token.end); }
-    std::string Code(size_t start, size_t end) const { return m_pText->SliceWithoutComments(start, end); }
+    std::string Text(const Token &token) const { return std::string(m_pText->View(token.start, token.end)); }
+    std::string CollapsedCode(size_t start, size_t end) const { return m_pText->CollapsedCode(start, end); }
 
 private:
-    static bool IsSpace(unsigned char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
-
     CHeaderText *m_pText;
     size_t m_pos = 0;
 };
-
-// Blanks, tabs and line ends as one blank, none at either end.
-std::string Collapsed(const std::string &text) {
-    std::string result;
-    bool bBlank = false;
-    for (const char ch : text) {
-        if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n') {
-            bBlank = !result.empty();
-            continue;
-        }
-        if (bBlank)
-            result += ' ';
-        bBlank = false;
-        result += ch;
-    }
-    return result;
-}
 
 // After the header's first word: the name, the parameters and the words after them.
 // False when there is no name; a bracket left open takes the rest as the parameters.
@@ -184,7 +260,7 @@ bool ReadHeader(CHeaderReader &reader, ProcedureInfo &info, bool &bForward) {
             token = after.Next();
             nDepth += token.ch == '(' ? 1 : token.ch == ')' ? -1 : 0;
         }
-        info.strParams = Collapsed(reader.Code(open, token.start));
+        info.strParams = reader.CollapsedCode(open, token.start);
         reader = after;
     }
 
@@ -204,8 +280,8 @@ bool ReadHeader(CHeaderReader &reader, ProcedureInfo &info, bool &bForward) {
 }
 
 // The headers whose first word is on the line, forward declarations left out.
-void ReadHeadersOn(CScintillaWnd &wnd, int nLine, std::vector<ProcedureInfo> &procedures) {
-    CHeaderText text(wnd, nLine);
+void ReadHeadersOn(CHeaderText &text, int nLine, std::vector<ProcedureInfo> &procedures) {
+    text.Start(nLine);
     CHeaderReader reader(text);
     bool bAfterDot = false;
     for (CHeaderReader::Token token = reader.Next();
@@ -225,6 +301,10 @@ void ReadHeadersOn(CScintillaWnd &wnd, int nLine, std::vector<ProcedureInfo> &pr
     }
 }
 
+int NextProcedureLine(CScintillaWnd &wnd, int nLine) {
+    return static_cast<int>(wnd.SendSciMessage(SCI_LINESTATENEXT, nLine, SC_1C_LINESTATE_PROCEDURE));
+}
+
 }  // namespace
 
 std::vector<ProcedureInfo> ReadProcedures(CScintillaWnd &wnd) {
@@ -232,11 +312,9 @@ std::vector<ProcedureInfo> ReadProcedures(CScintillaWnd &wnd) {
     if (wnd.SendSciMessage(SCI_GETLEXER) != SCLEX_1C)
         return procedures;
     wnd.StyleToEnd();
-    const int nLines = static_cast<int>(wnd.SendSciMessage(SCI_GETLINECOUNT));
-    for (int nLine = 0; nLine < nLines; nLine++) {
-        if (wnd.SendSciMessage(SCI_GETLINESTATE, nLine) & SC_1C_LINESTATE_PROCEDURE)
-            ReadHeadersOn(wnd, nLine, procedures);
-    }
+    CHeaderText text(wnd);
+    for (int nLine = NextProcedureLine(wnd, 0); nLine >= 0; nLine = NextProcedureLine(wnd, nLine + 1))
+        ReadHeadersOn(text, nLine, procedures);
     return procedures;
 }
 
@@ -325,9 +403,10 @@ const std::vector<ProcedureInfo> &CProcedureCache::Procedures(CScintillaWnd &wnd
                                               wnd.SendSciMessage(SCI_LINEFROMPOSITION, nStyled)),
                            nEnd);
     std::vector<ProcedureInfo> found;
+    CHeaderText text(wnd);
     for (int nLine = nFirst; nLine <= nLast; nLine++) {
         if (wnd.SendSciMessage(SCI_GETLINESTATE, nLine) & SC_1C_LINESTATE_PROCEDURE)
-            ReadHeadersOn(wnd, nLine, found);
+            ReadHeadersOn(text, nLine, found);
     }
     const auto first = std::lower_bound(m_procedures.begin(), m_procedures.end(), nFirst,
                                         [](const ProcedureInfo &info, int n) { return info.nLine < n; });

@@ -1,18 +1,22 @@
 // What the editor offers while one types, at 200,000 lines with 1,500 methods in the
 // global module: the completion list shown at a word's beginning in a procedure (Ctrl+Space,
-// the words gathered and the list laid out), and a caret move to another name on the
-// screen with the marks on its other occurrences against the same move without them, and
-// the marking alone.
+// the words gathered and the list laid out), the first time after opening and after a
+// letter typed, against plain Scintilla showing the same list; and a caret move to another
+// name on the screen with the marks on its other occurrences against the same move without
+// them, and the marking alone.
 #include "cases.h"
 
 #include <cstdio>
 
+#include "editors.h"
 #include "global_module.h"
 #include "host_opening.h"
 #include "module_gen.h"
 
 #include "resource.h"
 #include "settings/settings.h"
+#include "view/completion.h"
+#include "view/global_methods.h"
 #include "view/procedure_list.h"
 
 namespace bench {
@@ -50,12 +54,19 @@ void RunCompletion(Context &context) {
         return;
     }
     CScintillaWnd &editor = view->m_wndEditor;
+    const HWND frame = view->GetParentFrame()->GetSafeHwnd();
     std::size_t next = 0;
     const auto moveCaret = [&] {
         editor.SendSciMessage(SCI_GOTOPOS, starts[next++ % starts.size()]);
         editor.UpdateWindow();
     };
+    // The list pops up over the editor that shows it, which is brought to the top first.
+    const auto raise = [](HWND topLevel) {
+        SetWindowPos(topLevel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        RedrawWindow(topLevel, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    };
     const auto timedShow = [&] {
+        raise(frame);
         const double start = NowMs();
         view->SendMessage(WM_COMMAND, ID_EDITOR_COMPLETE);
         const bool shown = editor.SendSciMessage(SCI_AUTOCACTIVE) != 0;
@@ -63,34 +74,63 @@ void RunCompletion(Context &context) {
         editor.SendSciMessage(SCI_AUTOCCANCEL);
         return shown ? ms : -1.0;
     };
-    // The first list after opening reads every procedure header of the module once.
-    moveCaret();
-    Row first;
-    first.group = "completion";
-    first.variant = "first list after opening, 1,500 global methods";
-    first.lines = moduleLines;
-    first.unit = "ms";
-    first.stats.min = first.stats.median = first.stats.max = timedShow();
-    context.report.Add(first);
-    context.report.Compare(
-        "completion", moduleLines,
-        {{"list after a letter typed, 1,500 global methods", [&] {
-              moveCaret();
-              // The name's own third letter, so that the words still match.
-              const char letter[2] = {static_cast<char>(editor.SendSciMessage(
-                                          SCI_GETCHARAT, editor.GetCurrentPos())),
-                                      0};
-              editor.SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<LPARAM>(letter));
-              const double ms = timedShow();
-              editor.SendSciMessage(SCI_DELETEBACK);
-              return ms;
-          }},
-         {"the module's procedures read whole", [&] {
-              const double start = NowMs();
-              const std::size_t count = ReadProcedures(editor).size();
-              return count ? NowMs() - start : -1.0;
-          }}},
-        0, context.repeats);
+
+    // Plain Scintilla with the same text and the list's pictures and manner, showing the
+    // words the view shows at the same place.
+    Editor plain(plainClass, context.parent);
+    plain.Call(SCI_SETTEXT, 0, text.c_str());
+    PrepareCompletionList([&](UINT nMsg, WPARAM wParam, LPARAM lParam) { return plain.Call(nMsg, wParam, lParam); });
+    const auto plainShow = [&] {
+        const int at = starts[next++ % starts.size()];
+        const std::string prefix = text.substr(static_cast<std::size_t>(at) - 2, 2);
+        const std::string list = CompletionListText(
+            CompletionWordsAt(editor, at, prefix, view->m_completion.procedures.Procedures(editor),
+                              g_globalMethods.Procedures())
+                .Matching(prefix));
+        plain.Call(SCI_GOTOPOS, at);
+        raise(context.parent);
+        const double start = NowMs();
+        plain.Call(SCI_AUTOCSHOW, prefix.size(), list.c_str());
+        const bool shown = plain.Call(SCI_AUTOCACTIVE) != 0;
+        const double ms = NowMs() - start;
+        plain.Call(SCI_AUTOCCANCEL);
+        return shown ? ms : -1.0;
+    };
+    // The first list after opening: the view keeps nothing of the module's names yet, and
+    // the text is styled to its end, as the opening leaves it.
+    const auto firstShow = [&] {
+        editor.StyleToEnd();
+        view->m_completion.procedures = CProcedureCache();
+        moveCaret();
+        return timedShow();
+    };
+    // The name's own third letter typed, so that the words still match; a name that
+    // nothing declares (a variable the module never declared) shows no list, and the next
+    // is taken.
+    const auto letterShow = [&] {
+        for (std::size_t tries = 0; tries < starts.size(); tries++) {
+            moveCaret();
+            const char letter[2] = {
+                static_cast<char>(editor.SendSciMessage(SCI_GETCHARAT, editor.GetCurrentPos())), 0};
+            editor.SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<LPARAM>(letter));
+            const double ms = timedShow();
+            editor.SendSciMessage(SCI_DELETEBACK);
+            if (ms >= 0)
+                return ms;
+        }
+        return -1.0;
+    };
+    context.report.Compare("completion", moduleLines,
+                           {{"first list after opening, 1,500 global methods", firstShow},
+                            {"plain Scintilla, the same list shown", plainShow},
+                            {"list after a letter typed, 1,500 global methods", letterShow},
+                            {"the module's procedures read whole", [&] {
+                                 editor.StyleToEnd();
+                                 const double start = NowMs();
+                                 const std::size_t count = ReadProcedures(editor).size();
+                                 return count ? NowMs() - start : -1.0;
+                             }}},
+                           1, context.repeats);
     const auto timedMove = [&](BOOL bMark) {
         g_pSettings->MarkOccurrences = bMark;
         const double start = NowMs();

@@ -152,5 +152,9 @@ struct Sci_BlockFault {
 // declaration ("Далее" after the name, the parameters or "Экспорт", on the header's line
 // or below it) sets none, and folds as nothing.
 #define SC_1C_LINESTATE_PROCEDURE 0x40
+// The first line from line wParam on whose line state has one of the bits of lParam, or -1
+// when there is none, as SCI_MARKERNEXT finds markers: a module's procedures in a message
+// each rather than one for every line.
+#define SCI_LINESTATENEXT 4060
 
 #endif

@@ -121,6 +121,28 @@ TEST_F(LexerStyles, ColourMarkersSetLineStateAndColourTheLinesBetween) {
     EXPECT_EQ(Call(SCI_MARKERGET, 4) & 0x1FFFFE, marked & 0x1FFFFE);
 }
 
+// The procedures' lines found a message each, as the procedure list reads them: the
+// nearest line from the one asked for whose state has one of the bits, then none.
+TEST_F(LexerStyles, LineStateNextFindsTheLinesWithTheBits) {
+    UseBuiltinLexer({});
+    SetText("Процедура А()\r\nКонецПроцедуры\r\n//color1\r\nФункция Б() Экспорт\r\nКонецФункции\r\n"
+            "Процедура В() Далее\r\n");
+    Call(SCI_COLOURISE, 0, -1);
+    const struct {
+        int from;
+        int bits;
+        int found;
+    } cases[] = {
+        {0, SC_1C_LINESTATE_PROCEDURE, 0}, {1, SC_1C_LINESTATE_PROCEDURE, 3},
+        {4, SC_1C_LINESTATE_PROCEDURE, -1}, {-5, SC_1C_LINESTATE_PROCEDURE, 0},
+        {100, SC_1C_LINESTATE_PROCEDURE, -1}, {1, SC_1C_LINESTATE_COLOURMARKER, 2},
+        {1, SC_1C_LINESTATE_PROCEDURE | SC_1C_LINESTATE_COLOURMARKER, 2}, {0, 0, -1},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Call(SCI_LINESTATENEXT, static_cast<uptr_t>(c.from), c.bits), c.found)
+            << c.from << " " << c.bits;
+}
+
 TEST_F(LexerStyles, SetLexerChoosesLexillaLexersAndNone) {
     SetText("Dim x\r\n");
     Call(SCI_SETLEXER, SCLEX_VBSCRIPT);

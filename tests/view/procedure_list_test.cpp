@@ -115,20 +115,37 @@ const Case cases[] = {
      {}, {}},
 };
 
-std::string WithLineFeeds(std::string text) {
-    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
-        text.erase(at, 1);
+// The text with each CR LF as the line end given.
+std::string WithLineEnds(std::string text, const char *lineEnd) {
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 1))
+        text.replace(at, 2, lineEnd);
     return text;
 }
 
 TEST_F(ProcedureList, ListsWhatFoldsAsAProcedureAndOneLineProcedures) {
     for (const Case &c : cases) {
-        for (const bool lf : {false, true}) {
-            SetText(lf ? WithLineFeeds(c.text) : c.text);
-            EXPECT_EQ(Listed(), c.listed) << c.name << (lf ? ", LF" : "");
-            EXPECT_EQ(Folds(), c.folds) << c.name << (lf ? ", LF" : "");
+        for (const char *lineEnd : {"\r\n", "\n", "\r"}) {
+            SetText(WithLineEnds(c.text, lineEnd));
+            EXPECT_EQ(Listed(), c.listed) << c.name << ", line end " << int(lineEnd[0]) << int(lineEnd[1]);
+            EXPECT_EQ(Folds(), c.folds) << c.name << ", line end " << int(lineEnd[0]) << int(lineEnd[1]);
         }
     }
+}
+
+// A header longer than the part of the text read at first, with a comment and a string
+// in its last lines, and the export mark below it.
+TEST_F(ProcedureList, LongHeaderOverManyLines) {
+    std::string text = "Процедура Длинная(";
+    std::string params;
+    for (int i = 0; i < 60; i++) {
+        const std::string name = "Параметр" + std::to_string(i);
+        text += name + (i % 10 == 9 ? ",\r\n\t" : ", ");
+        params += name + ", ";
+    }
+    text += "// ) Далее\r\n\tТекст = \")\")\r\nЭкспорт\r\nКонецПроцедуры\r\n";
+    params += "Текст = \")\"";
+    SetText(text);
+    EXPECT_EQ(Listed(), std::vector<std::string>{"P Длинная(" + params + ") export 0"});
 }
 
 // The lexer styles an edit from the line above it: "Далее" typed two lines below a
