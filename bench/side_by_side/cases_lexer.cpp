@@ -1,6 +1,7 @@
 // Lexer throughput: the built-in language's lexer (with the block check of the default
 // settings, and without it) and Lexilla's VBScript lexer, all in the linked-in Scintilla
-// and on the same text, so that only the lexers differ.
+// and on the same text, so that only the lexers differ; and the block check again on the
+// same text with faults in it, where it records them.
 #include "cases.h"
 
 #include "editors.h"
@@ -8,6 +9,23 @@
 #include "view/keyword_lists.h"
 
 namespace bench {
+
+namespace {
+
+// Every tenth condition's end made a loop's: the condition stays open to its procedure's
+// end and the loop's end has no loop, two faults each.
+std::string WithBlockFaults(std::string text) {
+    const std::string conditionEnd = "КонецЕсли";
+    const std::string loopEnd = "КонецЦикла";
+    int count = 0;
+    for (std::size_t at = text.find(conditionEnd); at != std::string::npos; at = text.find(conditionEnd, at + 1)) {
+        if (++count % 10 == 0)
+            text.replace(at, conditionEnd.size(), loopEnd);
+    }
+    return text;
+}
+
+}  // namespace
 
 void RunLexers(Context &context) {
     for (const int lines : context.sizes) {
@@ -34,6 +52,15 @@ void RunLexers(Context &context) {
                                       {"VBScript lexer", [&] { return lexAll(vbscript); }},
                                   },
                                   1, context.repeats, text.size());
+        const std::string faulty = WithBlockFaults(text);
+        builtin.Call(SCI_SETTEXT, 0, faulty.c_str());
+        unchecked.Call(SCI_SETTEXT, 0, faulty.c_str());
+        context.report.Throughput("lexer", lines,
+                                  {
+                                      {"lexer 90, block faults", [&] { return lexAll(builtin); }},
+                                      {"lexer 90, block faults, no check", [&] { return lexAll(unchecked); }},
+                                  },
+                                  1, context.repeats, faulty.size());
     }
 }
 
