@@ -261,6 +261,22 @@ void CVexiloView::OnCompletionTimer() {
         ShowCompletion(FALSE);
 }
 
+// Reading every header of a long module takes milliseconds: it is done at the first idle
+// moment after the view has shown (a timer's message comes after input and paints), so
+// that the first list does not wait for it; later edits read only the lines they touch.
+void CVexiloView::ReadNamesAhead() {
+    if (m_completion.bNamesDue || !OffersWords())
+        return;
+    m_completion.bNamesDue = true;
+    SetTimer(nNamesTimer, USER_TIMER_MINIMUM, NULL);
+}
+
+void CVexiloView::OnNamesTimer() {
+    KillTimer(nNamesTimer);
+    if (OffersWords())
+        m_completion.procedures.Procedures(m_wndEditor);
+}
+
 void CVexiloView::OnSciAutoCSelection(const SCNotification &scn) {
     // The view puts the word in itself, so that the host gets one change.
     SendSciMessage(SCI_AUTOCCANCEL);

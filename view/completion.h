@@ -40,11 +40,15 @@ public:
     int nMarkedLast = -1;
     // The list is due once its delay is over.
     bool bListDue = false;
+    // The module's procedures are to be read once the view is idle.
+    bool bNamesDue = false;
     // The module's procedures as the text has them now.
     CProcedureCache procedures;
     // The images have been given to the component.
     bool bImages = false;
 };
 
-// Timer of the list's delay on the editor view's window.
+// Timers on the editor view's window: the list's delay; the first idle moment after the
+// view showed, when the module's procedures are read.
 const unsigned nCompletionTimer = 0x5643;
+const unsigned nNamesTimer = 0x5644;

@@ -71,6 +71,7 @@ void CVexiloView::OnSciUpdateUI(const SCNotification &scn) {
     ShowBlockFaultAtCaret();
     FollowParameterTip();
     MarkOccurrences(scn.updated);
+    ReadNamesAhead();
 }
 
 void CVexiloView::OnSciModified(const SCNotification &scn) {

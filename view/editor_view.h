@@ -208,6 +208,8 @@ private:
     void PrepareCompletion();
     void ShowCompletion(BOOL bAsked);
     void OnCompletionTimer();
+    void ReadNamesAhead();
+    void OnNamesTimer();
     void ShowParameterTip(int nBracket);
     void FollowParameterTip();
     void ToggleBookmarkAt(int nPos);

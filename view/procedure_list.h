@@ -41,6 +41,8 @@ public:
     // nLinesAdded lines (fewer than 0: taken away) at line nLine, whose text changed.
     void OnTextChanged(int nLine, int nLinesAdded);
     const std::vector<ProcedureInfo> &Procedures(CScintillaWnd &wnd);
+    // Every header has been read once.
+    bool IsRead() const { return m_bRead; }
 
 private:
     std::vector<ProcedureInfo> m_procedures;

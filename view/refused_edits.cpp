@@ -77,6 +77,10 @@ LRESULT CVexiloView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnCompletionTimer();
         return 0;
     }
+    if (message == WM_TIMER && wParam == nNamesTimer) {
+        OnNamesTimer();
+        return 0;
+    }
     return CBodyTextView::WindowProc(message, wParam, lParam);
 }
 

@@ -1,9 +1,9 @@
 // What the editor offers while one types, at 200,000 lines with 1,500 methods in the
 // global module: the completion list shown at a word's beginning in a procedure (Ctrl+Space,
-// the words gathered and the list laid out), the first time after opening and after a
-// letter typed, against plain Scintilla showing the same list; and a caret move to another
-// name on the screen with the marks on its other occurrences against the same move without
-// them, and the marking alone.
+// the words gathered and the list laid out) after opening, before the procedures were read,
+// and after a letter typed, against plain Scintilla showing the same list; and a caret move
+// to another name on the screen with the marks on its other occurrences against the same
+// move without them, and the marking alone.
 #include "cases.h"
 
 #include <cstdio>
@@ -47,18 +47,17 @@ void RunCompletion(Context &context) {
     HostOpening host(text, "C:\\bench\\Module.txt");
     host.Open();
     host.Show();
-    CVexiloView *view = host.View();
     const std::vector<int> starts = NameStarts(text, 64);
-    if (!view || starts.size() < 2) {
+    if (!host.View() || starts.size() < 2) {
         std::fprintf(stderr, "completion: no view or no names\n");
         return;
     }
-    CScintillaWnd &editor = view->m_wndEditor;
-    const HWND frame = view->GetParentFrame()->GetSafeHwnd();
+    CVexiloView *view = host.View();
+    CScintillaWnd *editor = &view->m_wndEditor;
     std::size_t next = 0;
     const auto moveCaret = [&] {
-        editor.SendSciMessage(SCI_GOTOPOS, starts[next++ % starts.size()]);
-        editor.UpdateWindow();
+        editor->SendSciMessage(SCI_GOTOPOS, starts[next++ % starts.size()]);
+        editor->UpdateWindow();
     };
     // The list pops up over the editor that shows it, which is brought to the top first.
     const auto raise = [](HWND topLevel) {
@@ -66,12 +65,12 @@ void RunCompletion(Context &context) {
         RedrawWindow(topLevel, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     };
     const auto timedShow = [&] {
-        raise(frame);
+        raise(view->GetParentFrame()->GetSafeHwnd());
         const double start = NowMs();
         view->SendMessage(WM_COMMAND, ID_EDITOR_COMPLETE);
-        const bool shown = editor.SendSciMessage(SCI_AUTOCACTIVE) != 0;
+        const bool shown = editor->SendSciMessage(SCI_AUTOCACTIVE) != 0;
         const double ms = NowMs() - start;
-        editor.SendSciMessage(SCI_AUTOCCANCEL);
+        editor->SendSciMessage(SCI_AUTOCCANCEL);
         return shown ? ms : -1.0;
     };
 
@@ -84,7 +83,7 @@ void RunCompletion(Context &context) {
         const int at = starts[next++ % starts.size()];
         const std::string prefix = text.substr(static_cast<std::size_t>(at) - 2, 2);
         const std::string list = CompletionListText(
-            CompletionWordsAt(editor, at, prefix, view->m_completion.procedures.Procedures(editor),
+            CompletionWordsAt(*editor, at, prefix, view->m_completion.procedures.Procedures(*editor),
                               g_globalMethods.Procedures())
                 .Matching(prefix));
         plain.Call(SCI_GOTOPOS, at);
@@ -96,10 +95,26 @@ void RunCompletion(Context &context) {
         plain.Call(SCI_AUTOCCANCEL);
         return shown ? ms : -1.0;
     };
-    // The first list after opening: the view keeps nothing of the module's names yet, and
-    // the text is styled to its end, as the opening leaves it.
+    // The first list after the module opened and showed, and the view had its first idle
+    // moment, in which it reads the module's procedures (the row below them read whole).
     const auto firstShow = [&] {
-        editor.StyleToEnd();
+        host.Open();
+        host.Show();
+        view = host.View();
+        editor = &view->m_wndEditor;
+        for (const double until = NowMs() + 5000; !view->m_completion.procedures.IsRead() && NowMs() < until;) {
+            MSG msg;
+            if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageA(&msg);
+            else
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+        }
+        moveCaret();
+        return timedShow();
+    };
+    // The same list asked for before that moment: the procedures are read for it.
+    const auto unreadShow = [&] {
+        editor->StyleToEnd();
         view->m_completion.procedures = CProcedureCache();
         moveCaret();
         return timedShow();
@@ -111,10 +126,10 @@ void RunCompletion(Context &context) {
         for (std::size_t tries = 0; tries < starts.size(); tries++) {
             moveCaret();
             const char letter[2] = {
-                static_cast<char>(editor.SendSciMessage(SCI_GETCHARAT, editor.GetCurrentPos())), 0};
-            editor.SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<LPARAM>(letter));
+                static_cast<char>(editor->SendSciMessage(SCI_GETCHARAT, editor->GetCurrentPos())), 0};
+            editor->SendSciMessage(SCI_REPLACESEL, 0, reinterpret_cast<LPARAM>(letter));
             const double ms = timedShow();
-            editor.SendSciMessage(SCI_DELETEBACK);
+            editor->SendSciMessage(SCI_DELETEBACK);
             if (ms >= 0)
                 return ms;
         }
@@ -123,11 +138,12 @@ void RunCompletion(Context &context) {
     context.report.Compare("completion", moduleLines,
                            {{"first list after opening, 1,500 global methods", firstShow},
                             {"plain Scintilla, the same list shown", plainShow},
+                            {"first list, procedures not read yet", unreadShow},
                             {"list after a letter typed, 1,500 global methods", letterShow},
                             {"the module's procedures read whole", [&] {
-                                 editor.StyleToEnd();
+                                 editor->StyleToEnd();
                                  const double start = NowMs();
-                                 const std::size_t count = ReadProcedures(editor).size();
+                                 const std::size_t count = ReadProcedures(*editor).size();
                                  return count ? NowMs() - start : -1.0;
                              }}},
                            1, context.repeats);
@@ -142,20 +158,30 @@ void RunCompletion(Context &context) {
     // sets them, and the paint after it untimed.
     const auto timedMarking = [&] {
         g_pSettings->MarkOccurrences = TRUE;
-        editor.SendSciMessage(SCI_GOTOPOS, starts[next++ % starts.size()]);
-        const LRESULT lastShown = editor.SendSciMessage(SCI_GETFIRSTVISIBLELINE) +
-                                  editor.SendSciMessage(SCI_LINESONSCREEN) + 1;
-        editor.SendSciMessage(SCI_COLOURISE, 0, editor.SendSciMessage(SCI_GETLINEENDPOSITION, lastShown));
+        editor->SendSciMessage(SCI_GOTOPOS, starts[next++ % starts.size()]);
+        const LRESULT lastShown = editor->SendSciMessage(SCI_GETFIRSTVISIBLELINE) +
+                                  editor->SendSciMessage(SCI_LINESONSCREEN) + 1;
+        editor->SendSciMessage(SCI_COLOURISE, 0, editor->SendSciMessage(SCI_GETLINEENDPOSITION, lastShown));
         const double start = NowMs();
         view->MarkOccurrences(SC_UPDATE_SELECTION);
         const double ms = NowMs() - start;
         const bool marked = !view->m_completion.strMarked.empty();
-        editor.UpdateWindow();
+        editor->UpdateWindow();
         return marked ? ms : -1.0;
     };
     context.report.Compare("occurrences", moduleLines,
                            {{"caret moved and painted, no marks", [&] { return timedMove(FALSE); }},
                             {"caret moved, marked and painted", [&] { return timedMove(TRUE); }},
+                            // Marks set in the paint's notification abandon that paint for
+                            // one of the whole window: its cost without marks.
+                            {"caret moved, whole window painted, no marks", [&] {
+                                 g_pSettings->MarkOccurrences = FALSE;
+                                 const double start = NowMs();
+                                 editor->SendSciMessage(SCI_GOTOPOS, starts[next++ % starts.size()]);
+                                 editor->Invalidate(FALSE);
+                                 editor->UpdateWindow();
+                                 return NowMs() - start;
+                             }},
                             {"marking alone, no paint", timedMarking}},
                            0, context.repeats);
     g_pSettings->MarkOccurrences = TRUE;

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "../support/pump.h"
 #include "view/keyword_lists.h"
 #include "view_fixture.h"
 
@@ -207,6 +208,26 @@ TEST_F(EditorView, OpensFoldedUnmodifiedAndWithTheHostBookmarks) {
 TEST(ModuleKey, NullDocument) {
     EXPECT_EQ(GetModuleKey(nullptr), "");
     EXPECT_EQ(GetDocumentID(nullptr), -1);
+}
+
+// The first list does not wait for every header of a long module: they are read at the
+// first idle moment after the view showed, and not where no list can open.
+TEST_F(EditorView, ProceduresReadOnceTheShownViewIsIdle) {
+    for (const BOOL bReadOnly : {FALSE, TRUE}) {
+        Settings().ReadOnlyMode = bReadOnly;
+        CBodyTextDoc *pDoc = NewDoc<CBodyTextDoc>("Процедура А()\r\nКонецПроцедуры\r\n", "C:\\t.txt");
+        CVexiloView *pView = Open(pDoc);
+        ASSERT_NE(pView, nullptr);
+        EXPECT_FALSE(pView->m_completion.procedures.IsRead());
+        // The component's first paint, as the shown frame would have it.
+        pView->m_wndEditor.SendMessage(WM_PAINT);
+        for (int i = 0; i < 25 && !pView->m_completion.procedures.IsRead(); i++) {
+            Sleep(20);
+            PumpMessages();
+        }
+        EXPECT_EQ(pView->m_completion.procedures.IsRead(), !bReadOnly) << bReadOnly;
+        Close();
+    }
 }
 
 TEST_F(EditorView, ReadOnlyAppearanceFollowsTheDocument) {
