@@ -33,9 +33,9 @@ GP
 
 {
     cat <<GP
-set terminal pngcairo size 1600,1100 font "Liberation Sans,10"
+set terminal pngcairo size 1600,1600 font "Liberation Sans,10"
 set output "$chart"
-set multiplot layout 2,2 title "Vexilo against plain Scintilla: median of the runs, bars from the fastest to the slowest"
+set multiplot layout 3,2 title "Vexilo against plain Scintilla: median of the runs, bars from the fastest to the slowest"
 set logscale xy
 set xrange [500:400000]
 set xlabel "module lines"
@@ -44,6 +44,7 @@ set key top left
 GP
     panel open "Opening a module of the built-in language" "ms"
     panel open.vbs "Opening a VBScript file" "ms"
+    panel open.global "Opening a module with 1,500 methods in the global module" "ms"
     panel typing "One key typed" "ms a key"
     panel lexer "Lexer throughput (higher is faster)" "MB/s"
     echo "unset multiplot"
