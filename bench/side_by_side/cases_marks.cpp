@@ -130,7 +130,12 @@ void RunMarkedTyping(Context &context) {
             marked.Repaint();
         };
 
-        const auto raise = [](const Editor &editor) {
+        // The two editors are children of one window at one place: the one typed into is
+        // the one shown, or the other's paints would clip its own or add to them.
+        const auto raise = [&](const Editor &editor) {
+            const Editor &other = &editor == &plain ? marked : plain;
+            ShowWindow(other.Window(), SW_HIDE);
+            ShowWindow(editor.Window(), SW_SHOW);
             SetWindowPos(editor.Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             editor.Repaint();
         };
