@@ -371,19 +371,39 @@ void CVexiloView::FollowParameterTip() {
                    m_completion.nTipParamsAt + span.end);
 }
 
+UINT MarkOccurrencesMessage() {
+    static const UINT nMessage = ::RegisterWindowMessageA("Vexilo.MarkOccurrences");
+    return nMessage;
+}
+
+void CVexiloView::MarkOccurrencesLater(int nUpdated) {
+    m_completion.nMarkUpdated |= nUpdated;
+    // A view destroyed before the message comes takes its window along, and the
+    // message with it.
+    if (m_completion.nMarkUpdated && !m_completion.bMarkPosted && g_pSettings->MarkOccurrences)
+        m_completion.bMarkPosted = PostMessage(MarkOccurrencesMessage(), 0, 0) != FALSE;
+}
+
+void CVexiloView::OnMarkOccurrences() {
+    const int nUpdated = m_completion.nMarkUpdated;
+    m_completion.nMarkUpdated = 0;
+    m_completion.bMarkPosted = false;
+    MarkOccurrences(nUpdated);
+}
+
 void CVexiloView::MarkOccurrences(int nUpdated) {
     if (!g_pSettings->MarkOccurrences || !GetEditorWnd() ||
         SendSciMessage(SCI_GETLEXER) != SCLEX_1C)
         return;
     PrepareCompletion();
-    // The word at the caret, when it is a name in code.
+    // The word at the caret, when it is a name: not a keyword, nor in a comment or string.
     const int nCaret = m_wndEditor.GetCurrentPos();
     const int nStart = WordStart(m_wndEditor, nCaret);
     const int nEnd = WordEnd(m_wndEditor, nCaret);
     std::string word;
     if (nEnd > nStart &&
         IsWordStart1251(static_cast<unsigned char>(SendSciMessage(SCI_GETCHARAT, nStart))) &&
-        IsCodeStyle(static_cast<int>(SendSciMessage(SCI_GETSTYLEAT, nStart))))
+        IsNameStyle(static_cast<int>(SendSciMessage(SCI_GETSTYLEAT, nStart))))
         word = Lowered1251(Fetch(m_wndEditor, nStart, nEnd).text);
 
     const int nFirstShown = static_cast<int>(SendSciMessage(SCI_GETFIRSTVISIBLELINE));

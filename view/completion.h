@@ -38,6 +38,10 @@ public:
     std::string strMarked;
     int nMarkedFirst = 0;
     int nMarkedLast = -1;
+    // What changed since the last marking (SC_UPDATE_*), and whether the message that
+    // marks is on its way: the marking runs after the paint, never inside it.
+    int nMarkUpdated = 0;
+    bool bMarkPosted = false;
     // The list is due once its delay is over.
     bool bListDue = false;
     // The module's procedures are to be read once the view is idle.
@@ -52,3 +56,7 @@ public:
 // view showed, when the module's procedures are read.
 const unsigned nCompletionTimer = 0x5643;
 const unsigned nNamesTimer = 0x5644;
+
+// Posted by an editor view to itself to mark the occurrences once the paint that
+// reported the caret's move is over.
+UINT MarkOccurrencesMessage();

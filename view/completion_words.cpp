@@ -82,6 +82,14 @@ bool StyledText::IsCode(size_t i) const {
     return nStyle != SCE_1C_COMMENT && nStyle != SCE_1C_STRING && nStyle != SCE_1C_DATE;
 }
 
+bool StyledText::IsName(size_t i) const {
+    return i >= styles.size() || IsNameStyle(static_cast<unsigned char>(styles[i]));
+}
+
+bool IsNameStyle(int nStyle) {
+    return nStyle == SCE_1C_IDENTIFIER || nStyle == SCE_1C_GLOBALMETHOD || nStyle == SCE_1C_EXTRAWORD;
+}
+
 CCompletionWords::CCompletionWords(std::string_view prefix) : m_lowerPrefix(Lowered1251(prefix)) {}
 
 void CCompletionWords::Add(std::string_view word, WordKind kind) {
@@ -307,7 +315,7 @@ std::vector<TextSpan> Occurrences(const StyledText &code, std::string_view lower
         const size_t start = i;
         while (i < text.size() && IsWordChar1251(static_cast<unsigned char>(text[i])))
             i++;
-        if (i - start == lowerName.size() && code.IsCode(start) &&
+        if (i - start == lowerName.size() && code.IsName(start) &&
             Lowered1251(text.substr(start, i - start)) == lowerName)
             found.push_back(TextSpan{start, i});
     }

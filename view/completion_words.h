@@ -25,7 +25,11 @@ struct StyledText {
     std::string_view styles;
 
     bool IsCode(size_t i) const;
+    bool IsName(size_t i) const;
 };
+
+// The styles lexer 90 gives a name: a module's own, a global method, an extra word.
+bool IsNameStyle(int nStyle);
 
 class CCompletionWords {
 public:
@@ -79,7 +83,8 @@ TextSpan ParameterSpan(std::string_view params, int nArg);
 // then lies outside it.
 bool HasProcedureEnd(const StyledText &code);
 
-// Where the name (lower case) stands in the code as a whole word, in any case.
+// Where the name (lower case) stands in the code as a whole word styled as a name, in
+// any case.
 std::vector<TextSpan> Occurrences(const StyledText &code, std::string_view lowerName);
 
 // The comment lines right above line nHeader of a text, without their "//", joined by

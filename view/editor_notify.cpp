@@ -70,15 +70,20 @@ void CVexiloView::OnSciUpdateUI(const SCNotification &scn) {
     m_wndEditor.UpdatePairHighlight();
     ShowBlockFaultAtCaret();
     FollowParameterTip();
-    MarkOccurrences(scn.updated);
+    // Marks set inside the paint would make the component abandon it and paint the
+    // whole window. Their own change must not call for another marking: what changed
+    // the text is taken from the edits instead.
+    MarkOccurrencesLater(scn.updated & ~SC_UPDATE_CONTENT);
     ReadNamesAhead();
 }
 
 void CVexiloView::OnSciModified(const SCNotification &scn) {
-    if (scn.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))
+    if (scn.modificationType & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) {
         m_completion.procedures.OnTextChanged(
             static_cast<int>(SendSciMessage(SCI_LINEFROMPOSITION, scn.position)),
             static_cast<int>(scn.linesAdded));
+        m_completion.nMarkUpdated |= SC_UPDATE_CONTENT;
+    }
     CopyEditToHost(scn);
 }
 

@@ -212,6 +212,9 @@ private:
     void OnNamesTimer();
     void ShowParameterTip(int nBracket);
     void FollowParameterTip();
+    // Notes that marking is due, posted to come after the paint (view/completion.cpp).
+    void MarkOccurrencesLater(int nUpdated);
+    void OnMarkOccurrences();
     void ToggleBookmarkAt(int nPos);
     // With bDue, the follow-up of refused edits is posted to come once the component
     // has finished its change (view/refused_edits.cpp).

@@ -73,6 +73,10 @@ LRESULT CVexiloView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnFollowUpRefusedEdits();
         return 0;
     }
+    if (message == MarkOccurrencesMessage()) {
+        OnMarkOccurrences();
+        return 0;
+    }
     if (message == WM_TIMER && wParam == nCompletionTimer) {
         OnCompletionTimer();
         return 0;

@@ -10,6 +10,7 @@
 #include "editor/scintilla_wnd.h"
 #include "view/completion.h"
 #include "view/keyword_lists.h"
+#include "support/pump.h"
 #include "view_fixture.h"
 
 namespace {
@@ -219,16 +220,21 @@ TEST(ParameterTips, DescriptionIsTheCommentRightAboveTheHeader) {
 }
 
 TEST(Occurrences, WholeWordsInCodeOnly) {
-    const std::string text = "Сумма = сумма + Сумма1; // Сумма\r\nА = \"Сумма\" + СУММА";
+    const std::string text = "Сумма = сумма + Сумма1; // Сумма\r\nА = \"Сумма\" + СУММА; Сумма";
     std::string styles(text.size(), static_cast<char>(SCE_1C_IDENTIFIER));
-    const size_t comment = text.find("//");
-    std::fill(styles.begin() + comment, styles.begin() + text.find('\r'), static_cast<char>(SCE_1C_COMMENT));
-    const size_t quote = text.find('"');
-    std::fill(styles.begin() + quote, styles.begin() + text.rfind('"') + 1, static_cast<char>(SCE_1C_STRING));
+    const auto Style = [&](size_t from, size_t to, int nStyle) {
+        std::fill(styles.begin() + from, styles.begin() + to, static_cast<char>(nStyle));
+    };
+    Style(text.find("//"), text.find('\r'), SCE_1C_COMMENT);
+    Style(text.find('"'), text.rfind('"') + 1, SCE_1C_STRING);
+    // Spelled like the name but not styled as one: not one of its occurrences.
+    Style(text.rfind("Сумма"), text.size(), SCE_1C_KEYWORD);
+    const size_t global = text.find("сумма");
+    Style(global, global + std::string("сумма").size(), SCE_1C_GLOBALMETHOD);
     std::vector<size_t> starts;
     for (const TextSpan &span : Occurrences(StyledText{text, styles}, LowerName("Сумма")))
         starts.push_back(span.start);
-    EXPECT_EQ((std::vector<size_t>{0, text.find("сумма"), text.find("СУММА")}), starts);
+    EXPECT_EQ((std::vector<size_t>{0, global, text.find("СУММА")}), starts);
 }
 
 // The marks of a word the caret has left go, wherever edits have moved them since they
@@ -266,6 +272,57 @@ TEST_F(OccurrenceMarks, MarksOfAWordLeftGoWhereverEditsMovedThem) {
     pView->MarkOccurrences(SC_UPDATE_SELECTION);
     EXPECT_EQ(MarkedLines(0), std::vector<int>()) << "no mark of the word left";
     EXPECT_GT(MarkedLines(8).size(), 5u) << "the word at the caret now";
+}
+
+// Only a name at the caret has its occurrences marked: a keyword (a built-in procedure
+// too), a number, a string or a comment at the caret marks nothing, though the same
+// spelling stands elsewhere.
+TEST_F(OccurrenceMarks, OnlyANameAtTheCaretIsMarked) {
+    const std::string text =
+        "Если Цена > 10 Тогда Цена = 10; КонецЕсли;\r\n"
+        "Если Цена > 10 Тогда Сообщить(\"Цена\"); Сообщить(Цена); КонецЕсли; // Цена\r\n";
+    CBodyTextDoc *pDoc = NewDoc<CBodyTextDoc>(text.c_str());
+    CVexiloView *pView = Open(pDoc);
+    ASSERT_NE(pView, nullptr);
+    pView->SendSciMessage(SCI_COLOURISE, 0, -1);
+    const struct {
+        const char *pszAt;  // the caret goes into the first such spelling after nFrom
+        size_t nFrom;
+        bool bMarks;
+    } cases[] = {
+        {"Цена", 0, true},       {"Тогда", 0, false},   {"10", 0, false},
+        {"Сообщить", 0, false},   {"Цена\"", 0, false}, {"Цена", text.find("//"), false},
+    };
+    for (const auto &c : cases) {
+        const size_t nAt = text.find(c.pszAt, c.nFrom);
+        ASSERT_NE(nAt, std::string::npos) << c.pszAt;
+        pView->SendSciMessage(SCI_GOTOPOS, nAt + 1);
+        pView->MarkOccurrences(SC_UPDATE_SELECTION);
+        int nMarked = 0;
+        for (size_t i = 0; i < text.size(); ++i)
+            nMarked += pView->SendSciMessage(SCI_INDICATORVALUEAT, nOccurrenceIndicator, i) ? 1 : 0;
+        EXPECT_EQ(nMarked > 0, c.bMarks) << c.pszAt << " at " << nAt;
+    }
+}
+
+// The caret's move is marked once its paint is over, from a message the view posts to
+// itself; a view closed before the message comes takes it along.
+TEST_F(OccurrenceMarks, MarkedAfterThePaintAndNotAfterTheViewCloses) {
+    std::string text;
+    for (int i = 0; i < 50; ++i)
+        text += "Товар = Цена;\r\n";
+    CBodyTextDoc *pDoc = NewDoc<CBodyTextDoc>(text.c_str());
+    CVexiloView *pView = Open(pDoc);
+    ASSERT_NE(pView, nullptr);
+    pView->SendSciMessage(SCI_GOTOPOS, pView->SendSciMessage(SCI_POSITIONFROMLINE, 3));
+    pView->GetEditorWnd()->SendMessage(WM_PAINT, 0, 0);
+    PumpMessages();
+    EXPECT_TRUE(pView->SendSciMessage(SCI_INDICATORVALUEAT, nOccurrenceIndicator,
+                                      pView->SendSciMessage(SCI_POSITIONFROMLINE, 2)));
+    pView->SendSciMessage(SCI_GOTOPOS, pView->SendSciMessage(SCI_POSITIONFROMLINE, 4) + 8);
+    pView->GetEditorWnd()->SendMessage(WM_PAINT, 0, 0);
+    Close();
+    PumpMessages();
 }
 
 }  // namespace
