@@ -55,8 +55,11 @@ void RunCompletion(Context &context) {
     CVexiloView *view = host.View();
     CScintillaWnd *editor = &view->m_wndEditor;
     std::size_t next = 0;
+    // The marks are set after the move's paint and painted in turn.
     const auto moveCaret = [&] {
         editor->SendSciMessage(SCI_GOTOPOS, starts[next++ % starts.size()]);
+        editor->UpdateWindow();
+        MarkPostedOccurrences();
         editor->UpdateWindow();
     };
     // The list pops up over the editor that shows it, which is brought to the top first.
@@ -154,8 +157,8 @@ void RunCompletion(Context &context) {
         return NowMs() - start;
     };
     // The marking alone: the caret moved unpainted and the lines on the screen styled, as
-    // the paint does before its notification comes, the marks set as the notification
-    // sets them, and the paint after it untimed.
+    // the paint does before the marking comes, the marks set as the posted marking sets
+    // them, and the paint after it untimed.
     const auto timedMarking = [&] {
         g_pSettings->MarkOccurrences = TRUE;
         editor->SendSciMessage(SCI_GOTOPOS, starts[next++ % starts.size()]);
@@ -167,13 +170,14 @@ void RunCompletion(Context &context) {
         const double ms = NowMs() - start;
         const bool marked = !view->m_completion.strMarked.empty();
         editor->UpdateWindow();
+        MarkPostedOccurrences();
         return marked ? ms : -1.0;
     };
     context.report.Compare("occurrences", moduleLines,
                            {{"caret moved and painted, no marks", [&] { return timedMove(FALSE); }},
                             {"caret moved, marked and painted", [&] { return timedMove(TRUE); }},
-                            // Marks set in the paint's notification abandon that paint for
-                            // one of the whole window: its cost without marks.
+                            // What a move cost when marks set inside its paint made the
+                            // component abandon it for one of the whole window.
                             {"caret moved, whole window painted, no marks", [&] {
                                  g_pSettings->MarkOccurrences = FALSE;
                                  const double start = NowMs();

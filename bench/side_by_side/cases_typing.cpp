@@ -28,8 +28,11 @@ void Press(HWND target, UINT vk, UINT ch) {
     SendMessageA(target, WM_KEYUP, vk, 0xC0000001);
 }
 
-// Paints what the key made out of date, as the message loop would next.
+// Paints what the key made out of date, as the message loop would next, and then the
+// occurrence marks the view sets after that paint.
 void PaintNow(HWND window) {
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    MarkPostedOccurrences();
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 

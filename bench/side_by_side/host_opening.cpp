@@ -1,6 +1,7 @@
 #include "host_opening.h"
 
 #include "measure.h"
+#include "view/completion.h"
 
 namespace bench {
 
@@ -54,6 +55,12 @@ CVexiloView *HostOpening::View() const {
     POSITION pos = doc->GetFirstViewPosition();
     CView *view = pos ? doc->GetNextView(pos) : nullptr;
     return view && view->IsKindOf(RUNTIME_CLASS(CVexiloView)) ? static_cast<CVexiloView *>(view) : nullptr;
+}
+
+void MarkPostedOccurrences() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, MarkOccurrencesMessage(), MarkOccurrencesMessage(), PM_REMOVE))
+        DispatchMessageA(&msg);
 }
 
 }  // namespace bench

@@ -36,6 +36,10 @@ private:
     CFrameWnd *frame = nullptr;
 };
 
+// Marks what the views posted themselves to mark once their paint is over, as the
+// message loop would next; the paint of the marks is the caller's.
+void MarkPostedOccurrences();
+
 }  // namespace bench
 
 #endif

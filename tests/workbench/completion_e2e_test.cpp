@@ -195,6 +195,11 @@ TEST(Completion, WordsTakenTipsFollowedSavedAndShownInBothPanes) {
              ASSERT_TRUE(workbench.WaitForInputIdle());
              EXPECT_EQ(Sci(editor, SCI_INDICATORVALUEAT, occurrenceIndicator, inCode + 2), 0)
                  << "gone when the caret leaves";
+             const size_t keyword = text.find("Тогда");
+             ASSERT_TRUE(workbench.ClickAt(editor, PointOf(editor, keyword + 2)));
+             ASSERT_TRUE(workbench.WaitForInputIdle());
+             EXPECT_EQ(Sci(editor, SCI_INDICATORVALUEAT, occurrenceIndicator, text.find("Тогда", keyword + 1) + 2), 0)
+                 << "a keyword's other occurrences are not marked";
          }},
         {"Ctrl+S saves exactly the lines shown",
          [&] {
