@@ -145,6 +145,38 @@ public:
 
     int Pick(int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
 
+    // A click at a point of a pane. The automatic completion opens its list a moment
+    // after a typed letter, so a step may find the list over the point it clicks (or
+    // see it come while the press waits for its point): the user closes it with Escape
+    // first, as one would. A list that is not in the way is left open, for the click
+    // elsewhere to close.
+    bool Click(HWND pane, POINT client, const std::vector<WORD> &modifiers = {}) {
+        POINT screen = client;
+        ClientToScreen(pane, &screen);
+        for (int tries = 0;; tries++) {
+            if (CompletionListAt(screen)) {
+                if (!workbench.PressKey(VK_ESCAPE))
+                    return false;
+                for (DWORD start = GetTickCount(); CompletionListAt(screen) && GetTickCount() - start < 5000;)
+                    Sleep(20);
+            }
+            if (workbench.ClickAt(pane, client, modifiers))
+                return true;
+            if (tries == 1 || !CompletionListAt(screen))
+                return false;
+        }
+    }
+
+    // Whether the workbench's completion list (Scintilla's list window) is shown at the point.
+    bool CompletionListAt(POINT screen) const {
+        HWND top = GetAncestor(WindowFromPoint(screen), GA_ROOT);
+        DWORD process = 0;
+        GetWindowThreadProcessId(top, &process);
+        char name[16] = "";
+        GetClassNameA(top, name, sizeof name);
+        return top && process == workbench.Id() && IsWindowVisible(top) && std::string(name) == "ListBoxX";
+    }
+
     // One random edit or move through one of the paths; false when the input failed.
     // Sets mayCopy when the step selects (a click may make a double one) or pastes.
     bool Step(const std::vector<HWND> &panes, std::string &what) {
@@ -169,7 +201,7 @@ public:
         case 2:
             what = "click in the text";
             mayCopy = true;
-            return workbench.ClickAt(pane, {textLeft + 4 + Pick(std::max<int>(client.right - textLeft - 30, 8)), y});
+            return Click(pane, {textLeft + 4 + Pick(std::max<int>(client.right - textLeft - 30, 8)), y});
         case 3:
         case 4:
         case 5: {
@@ -208,7 +240,7 @@ public:
             // The procedures have their descriptions right above them.
             if (Pick(2)) {
                 what = Pick(2) ? "comment a block" : "uncomment a block";
-                return workbench.ClickAt(pane, {textLeft - 8, y},
+                return Click(pane, {textLeft - 8, y},
                                          what[0] == 'c' ? std::vector<WORD>{VK_SHIFT}
                                                         : std::vector<WORD>{VK_CONTROL, VK_SHIFT});
             }
@@ -225,11 +257,10 @@ public:
             return Pick(2) ? workbench.PressChord({VK_CONTROL, VK_F2}) : workbench.PressKey(VK_F2);
         case 13:
             what = "fold margin click";
-            return Pick(3) ? workbench.ClickAt(pane, {textLeft - 8, y})
-                           : workbench.ClickAt(pane, {textLeft - 8, y}, {VK_CONTROL});
+            return Pick(3) ? Click(pane, {textLeft - 8, y}) : Click(pane, {textLeft - 8, y}, {VK_CONTROL});
         case 14:
             what = "bookmark margin click";
-            return workbench.ClickAt(pane, {textLeft - 16 - 7, y});
+            return Click(pane, {textLeft - 16 - 7, y});
         case 15:
             what = "select a word and delete it";
             mayCopy = true;
@@ -273,7 +304,7 @@ public:
             HWND pane = panes[static_cast<size_t>(Pick(static_cast<int>(panes.size())))];
             const char *typed[] = {";", ")", "x", "\r"};
             const int kind = Pick(5);
-            if (!workbench.ClickAt(pane, SomewhereInTheText(pane)))
+            if (!Click(pane, SomewhereInTheText(pane)))
                 return false;
             const bool ok = kind < 4 ? workbench.TypeText(typed[kind])
                                      : SetClipboardText("// вставка\r\n") &&
@@ -485,7 +516,7 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
                 ok = workbench.PressChord({VK_CONTROL, VK_MENU, 'Z'}) && workbench.WaitForInputIdle();
             } else {
                 what = "the block at the caret back as saved (Alt and a click on its marker)";
-                ok = workbench.ClickAt(panes[0], reach::MarginPoint(panes[0], 1, reach::CaretLine(panes[0])), {VK_MENU}) &&
+                ok = soak.Click(panes[0], reach::MarginPoint(panes[0], 1, reach::CaretLine(panes[0])), {VK_MENU}) &&
                      workbench.WaitForInputIdle();
             }
         } else if (path >= 396 && PathChosen("jump")) {
@@ -495,7 +526,8 @@ TEST(Soak, RandomEditsThroughEveryPathKeepHostAndPanesEqual) {
         } else {
             ok = soak.Step(panes, what);
         }
-        ASSERT_TRUE(ok) << "edit " << edit << " (" << what << "): the input did not get through, seed " << seed;
+        ASSERT_TRUE(ok) << "edit " << edit << " (" << what << ", after " << previous
+                        << "): the input did not get through, seed " << seed;
         if (!soak.mayCopy && GetClipboardSequenceNumber() != clipboard && ClipboardText() != clipboardText) {
             strayCopies++;
             // The step before is named too: a press taken as a double click with its
