@@ -248,6 +248,7 @@ void CVexiloView::AfterHostKey(UINT nChar) {
             ShowCompletion(FALSE);
         } else {
             m_completion.bListDue = true;
+            m_completion.nListDueAt = m_wndEditor.GetCurrentPos();
             SetTimer(nCompletionTimer, g_pSettings->CompletionDelay, NULL);
         }
     }
@@ -257,8 +258,10 @@ void CVexiloView::AfterHostKey(UINT nChar) {
 
 void CVexiloView::OnCompletionTimer() {
     KillTimer(nCompletionTimer);
-    if (m_completion.bListDue)
+    // A click or a key that moved the caret meanwhile took the user away from the word.
+    if (m_completion.bListDue && m_wndEditor.GetCurrentPos() == m_completion.nListDueAt)
         ShowCompletion(FALSE);
+    m_completion.bListDue = false;
 }
 
 // Reading every header of a long module takes milliseconds: it is done at the first idle

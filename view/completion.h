@@ -42,8 +42,10 @@ public:
     // marks is on its way: the marking runs after the paint, never inside it.
     int nMarkUpdated = 0;
     bool bMarkPosted = false;
-    // The list is due once its delay is over.
+    // The list is due once its delay is over, if the caret is still where the letter
+    // was typed.
     bool bListDue = false;
+    int nListDueAt = -1;
     // The module's procedures are to be read once the view is idle.
     bool bNamesDue = false;
     // The module's procedures as the text has them now.

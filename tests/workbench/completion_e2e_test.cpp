@@ -219,3 +219,38 @@ TEST(Completion, WordsTakenTipsFollowedSavedAndShownInBothPanes) {
     const std::vector<std::string> lines = SplitLines(saved);
     EXPECT_NE(std::find(lines.begin(), lines.end(), call), lines.end());
 }
+
+// The list that is due a moment after a letter opens only where that letter was typed:
+// a click elsewhere in the meantime, even after a word the list would offer, leaves none.
+TEST(Completion, ListDueAfterALetterStaysShutWhenTheCaretMovedMeanwhile) {
+    SampleCopy samples;
+    samples.Write("Config/Vexilo.ini", "[Settings]\r\nAutoCompletion=1\r\nCompletionDelay=1500\r\n");
+    WorkbenchProcess workbench;
+    HWND editor = reach::OpenInEditor(workbench, samples, module);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(reach::ClickToolbarButton(workbench, idExpandAll));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    const int line = NewLineBelow(workbench, editor, "\tВыбратьСтроки();");
+    ASSERT_GT(line, 0);
+    const std::string name = "ОкруглитьСумму";
+    const size_t call = WindowTextOf(editor).find(name + "(Итог");
+    ASSERT_NE(call, std::string::npos);
+
+    ASSERT_TRUE(workbench.TypeText("Окру"));
+    ASSERT_TRUE(workbench.ClickAt(editor, PointOf(editor, call + name.size())));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    ASSERT_EQ(Sci(editor, SCI_GETCURRENTPOS), static_cast<sptr_t>(call + name.size())) << "the caret after the name";
+    Sleep(2500);
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    EXPECT_EQ(Sci(editor, SCI_AUTOCACTIVE), 0) << "no list after the name clicked";
+
+    // Back at the typed word, a letter brings the list after the delay.
+    const sptr_t end = Sci(editor, SCI_GETLINEENDPOSITION, line);
+    ASSERT_TRUE(workbench.ClickAt(editor, PointOf(editor, static_cast<size_t>(end))));
+    ASSERT_TRUE(workbench.TypeText("г"));
+    ASSERT_TRUE(reach::WaitFor(editor, SCI_AUTOCACTIVE, 0, 1)) << "the list after the delay";
+    SaveScreenshot("completion-after-delay.png");
+    ASSERT_TRUE(workbench.PressKey(VK_ESCAPE));
+    ASSERT_TRUE(workbench.WaitForInputIdle());
+    EXPECT_EQ(LineText(editor, line), "\tОкруг");
+}
