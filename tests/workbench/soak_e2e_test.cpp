@@ -241,8 +241,7 @@ public:
             if (Pick(2)) {
                 what = Pick(2) ? "comment a block" : "uncomment a block";
                 return Click(pane, {textLeft - 8, y},
-                                         what[0] == 'c' ? std::vector<WORD>{VK_SHIFT}
-                                                        : std::vector<WORD>{VK_CONTROL, VK_SHIFT});
+                             what[0] == 'c' ? std::vector<WORD>{VK_SHIFT} : std::vector<WORD>{VK_CONTROL, VK_SHIFT});
             }
             what = "select lines and comment or uncomment";
             mayCopy = true;
